@@ -1,0 +1,33 @@
+# Shared by the commands in this folder: changes to the project's root and offers the set-up steps.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+say() { printf '==> %s\n' "$*" >&2; }
+fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+install_packages() {
+    local package missing=() sudo=()
+    command -v dpkg-query >/dev/null ||
+        { say "This is not Debian: install the equivalents of scripts/packages.txt yourself"; return; }
+    for package in $(grep -v '^#' scripts/packages.txt); do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    say "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    if [[ ! -f build/$preset/build.ninja ]]; then
+        say "Configuring build/$preset"
+        cmake --preset "$preset" --log-level=WARNING >&2
+    fi
+    say "Building ${*:-everything} in build/$preset"
+    cmake --build --preset "$preset" --target "${@:-all}" >&2
+}

@@ -1,0 +1,71 @@
+#include "platform/device/Device.h"
+
+#include "platform/base/Logger.h"
+#include "platform/net/NetworkHttp.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+namespace device {
+
+namespace {
+
+class SystemRandom final : public Random {
+public:
+    double next() override { return QRandomGenerator::system()->generateDouble(); }
+};
+
+class SystemUrlOpener final : public UrlOpener {
+public:
+    void open(const QString& url, const QString& /*target*/) override
+    {
+        if (!QDesktopServices::openUrl(QUrl(url)))
+            base::Logger::of<UrlOpener>().warn("Nothing on this device opens {0}", url);
+    }
+};
+
+class SystemKeyboard final : public SoftKeyboard {
+public:
+    SystemKeyboard()
+    {
+        connect(qApp->inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
+                &SoftKeyboard::rectangleChanged);
+    }
+
+    QRectF rectangle() const override { return qApp->inputMethod()->keyboardRectangle(); }
+};
+
+class SystemProcess final : public Process {
+public:
+    SystemProcess()
+    {
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                emit activated();
+        });
+    }
+
+    void exit() override { QCoreApplication::exit(0); }
+};
+
+} // namespace
+
+Device makeSystemDevice(Runtime runtime)
+{
+    Device device{.runtime = std::move(runtime)};
+    device.scheduler = std::make_unique<SystemScheduler>();
+    device.random = std::make_unique<SystemRandom>();
+    device.http = std::make_unique<net::NetworkHttp>();
+    device.localStore =
+        std::make_unique<FileLocalStore>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    device.credentials = std::make_unique<KeychainCredentialStore>(QCoreApplication::applicationName());
+    device.urlOpener = std::make_unique<SystemUrlOpener>();
+    device.softKeyboard = std::make_unique<SystemKeyboard>();
+    device.process = std::make_unique<SystemProcess>();
+    return device;
+}
+
+} // namespace device

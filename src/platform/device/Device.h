@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/device/CredentialStore.h"
+#include "platform/device/LocalStore.h"
+#include "platform/device/Runtime.h"
+#include "platform/device/Scheduler.h"
+#include "platform/device/Services.h"
+#include "platform/net/Http.h"
+
+#include <memory>
+
+namespace device {
+
+/// Everything that the application asks of the world. `main` makes the real one; tests replace its parts
+/// and nothing else. Every answer arrives through the event loop, never inside the call.
+struct Device {
+    Runtime runtime;
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<net::Http> http;
+    std::unique_ptr<LocalStore> localStore;
+    std::unique_ptr<CredentialStore> credentials;
+    std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<SoftKeyboard> softKeyboard;
+    std::unique_ptr<Process> process;
+};
+
+/// Needs the application object.
+Device makeSystemDevice(Runtime runtime);
+
+} // namespace device

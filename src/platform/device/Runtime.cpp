@@ -1,0 +1,100 @@
+#include "platform/device/Runtime.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QOperatingSystemVersion>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace device {
+
+namespace {
+
+constexpr char PASSWORD_VARIABLE[] = "BANDWISE_PASSWORD";
+
+QString systemLanguage()
+{
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::Chinese)
+        return locale.script() == QLocale::TraditionalHanScript ? "zh-TW" : "zh-CN";
+    return locale.name().section('_', 0, 0);
+}
+
+[[noreturn]] void refuse(const QString& reason)
+{
+    std::fprintf(stderr, "%s\nSee --help.\n", qPrintable(reason));
+    std::exit(2);
+}
+
+void readParameters(const QStringList& arguments, Runtime& runtime)
+{
+    for (const QString& argument : arguments) {
+        const QString name = argument.section('=', 0, 0);
+        if (name.isEmpty() || !argument.contains('='))
+            refuse("A start-up parameter must have the form name=value: " + argument);
+        if (name == u"password")
+            refuse(QString("Others can read the command line; put the password in ") + PASSWORD_VARIABLE + '.');
+        runtime.parameters.insert(name, argument.section('=', 1));
+    }
+    if (qEnvironmentVariableIsSet(PASSWORD_VARIABLE)) {
+        runtime.parameters.insert("password", qEnvironmentVariable(PASSWORD_VARIABLE));
+        qunsetenv(PASSWORD_VARIABLE);
+    }
+}
+
+void emulateTablet(Runtime& runtime)
+{
+    const QCommandLineOption tablet("tablet", "The tablet to play: android or ios.", "name", "android");
+    const QCommandLineOption language("language", "The tablet's language: en or zh-CN.", "code",
+                                      runtime.language);
+    const QCommandLineOption size("size", "The size of the window.", "WxH", "1024x768");
+    const QCommandLineOption configDir("config-dir", "Reads the config files from this folder.", "folder");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Plays a tablet that runs " + QCoreApplication::applicationName() + '.');
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({tablet, language, size, configDir});
+    parser.addPositionalArgument(
+        "name=value", QString("Start-up parameters. The password comes from $") + PASSWORD_VARIABLE + '.',
+        "[name=value...]");
+    parser.process(QCoreApplication::arguments());
+
+    const QMap<QString, QString> versions{{"android", "AND 13,0,0,0"}, {"ios", "IOS 16,0,0,0"}};
+    runtime.version = versions.value(parser.value(tablet));
+    if (runtime.version.isEmpty())
+        refuse("There is no tablet named " + parser.value(tablet) + '.');
+
+    runtime.language = parser.value(language);
+    runtime.windowSize = {parser.value(size).section('x', 0, 0).toInt(),
+                          parser.value(size).section('x', 1).toInt()};
+    if (runtime.windowSize.isEmpty())
+        refuse("The size must look like 1024x768.");
+    if (parser.isSet(configDir))
+        runtime.applicationFolder = QUrl::fromLocalFile(QDir(parser.value(configDir)).absolutePath() + '/');
+    readParameters(parser.positionalArguments(), runtime);
+}
+
+} // namespace
+
+Runtime detectRuntime()
+{
+    Runtime runtime{.language = systemLanguage(),
+                    .operatingSystem = QSysInfo::prettyProductName(),
+                    .applicationVersion = QCoreApplication::applicationVersion()};
+
+    const auto system = QOperatingSystemVersion::current();
+    const QString numbers = QString(" %1,%2,0,0").arg(system.majorVersion()).arg(qMax(0, system.minorVersion()));
+    if (system.type() == QOperatingSystemVersion::Android)
+        runtime.version = "AND" + numbers;
+    else if (system.type() == QOperatingSystemVersion::IOS)
+        runtime.version = "IOS" + numbers;
+    else
+        emulateTablet(runtime);
+    return runtime;
+}
+
+} // namespace device
