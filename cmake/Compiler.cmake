@@ -31,9 +31,10 @@ endif()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE Qt6::Quick)
-target_precompile_headers(precompiled PRIVATE
+set(BANDWISE_PRECOMPILED_HEADERS
     <any> <chrono> <functional> <map> <memory> <optional> <variant> <vector>
     <QDateTime> <QHash> <QPointer> <QRegularExpression> <QUrl> <QVariant> <QQmlEngine> <QQuickItem> <QQuickWindow>)
+target_precompile_headers(precompiled PRIVATE ${BANDWISE_PRECOMPILED_HEADERS})
 
 function(bandwise_use_precompiled_header target)
     target_precompile_headers(${target} REUSE_FROM precompiled)

@@ -36,7 +36,8 @@ void readParameters(const QStringList& arguments, Runtime& runtime)
         if (name.isEmpty() || !argument.contains('='))
             refuse("A start-up parameter must have the form name=value: " + argument);
         if (name == u"password")
-            refuse(QString("Others can read the command line; put the password in ") + PASSWORD_VARIABLE + '.');
+            refuse(QString("Others can read the command line; put the password in ") + PASSWORD_VARIABLE +
+                   '.');
         runtime.parameters.insert(name, argument.section('=', 1));
     }
     if (qEnvironmentVariableIsSet(PASSWORD_VARIABLE)) {
@@ -87,7 +88,8 @@ Runtime detectRuntime()
                     .applicationVersion = QCoreApplication::applicationVersion()};
 
     const auto system = QOperatingSystemVersion::current();
-    const QString numbers = QString(" %1,%2,0,0").arg(system.majorVersion()).arg(qMax(0, system.minorVersion()));
+    const QString numbers =
+        QString(" %1,%2,0,0").arg(system.majorVersion()).arg(qMax(0, system.minorVersion()));
     if (system.type() == QOperatingSystemVersion::Android)
         runtime.version = "AND" + numbers;
     else if (system.type() == QOperatingSystemVersion::IOS)

@@ -273,7 +273,8 @@ Node Node::insert(qsizetype index, const Node& child) const
     child.remove();
     Arena::merge(m_arena, child.m_arena);
     adopted.parent = m_data;
-    m_data->children.insert(m_data->children.begin() + std::clamp<qsizetype>(index, 0, childCount()), &adopted);
+    m_data->children.insert(m_data->children.begin() + std::clamp<qsizetype>(index, 0, childCount()),
+                            &adopted);
     return child;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+namespace ui {
+
+/// Where components get the texts that they show.
+class CopySource {
+public:
+    /// The text with each name in braces replaced by its value; the id itself when there is no such text.
+    /// Throws while no texts are loaded.
+    virtual QString getCopyForId(const QString& id, const QVariantMap& values = {}) const = 0;
+    virtual bool isCopyLoaded() const = 0;
+
+protected:
+    ~CopySource() = default;
+};
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#include "tests/support/FakeDevice.h"
+
+#include "platform/base/Error.h"
+
+namespace support {
+
+void WatchedHttp::send(const net::Request& request, QObject* owner, Answer answer)
+{
+    requests.append(request);
+    ++inFlight;
+    const auto deliver = [this, owner = QPointer(owner), answer](const net::Response& response) {
+        --inFlight;
+        if (owner)
+            base::guarded([&] { answer(response); });
+    };
+
+    const QString address = request.url.toString(QUrl::RemoveQuery);
+    const QString host = request.url.host();
+    if (!m_served.contains(address) && (host.isEmpty() || host == u"127.0.0.1"))
+        return m_network.send(request, &m_carrier, deliver);
+
+    const net::Response response = m_served.value(address, {.error = "HostNotFoundError"});
+    QMetaObject::invokeMethod(
+        &m_carrier, [deliver, response] { deliver(response); }, Qt::QueuedConnection);
+}
+
+void WatchedHttp::serve(const QString& url, const QByteArray& body, int status)
+{
+    m_served.insert(url, {status, body, status == 200 ? QString() : QString("HTTP status %1").arg(status)});
+}
+
+void MemoryCredentialStore::read(const QString& key, QObject* owner, Answer answer)
+{
+    const auto secret = secrets.contains(key) ? std::optional(secrets.value(key)) : std::nullopt;
+    const auto deliver = [answer, secret] { base::guarded([&] { answer(secret); }); };
+    QMetaObject::invokeMethod(owner, deliver, Qt::QueuedConnection);
+}
+
+FakeDevice::FakeDevice()
+{
+    runtime = {.version = "AND 13,0,0,0",
+               .language = "en",
+               .operatingSystem = "Linux",
+               .applicationVersion = "1.0.0",
+               .windowSize = {1024, 768}};
+}
+
+} // namespace support
