@@ -64,6 +64,7 @@ Device makeSystemDevice(Runtime runtime)
     device.credentials = std::make_unique<KeychainCredentialStore>(QCoreApplication::applicationName());
     device.urlOpener = std::make_unique<SystemUrlOpener>();
     device.softKeyboard = std::make_unique<SystemKeyboard>();
+    device.speaker = std::make_unique<audio::SystemSpeaker>();
     device.process = std::make_unique<SystemProcess>();
     return device;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Speaker.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/device/LocalStore.h"
 #include "platform/device/Runtime.h"
@@ -22,6 +23,7 @@ struct Device {
     std::unique_ptr<CredentialStore> credentials;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<SoftKeyboard> softKeyboard;
+    std::unique_ptr<audio::Speaker> speaker;
     std::unique_ptr<Process> process;
 };
 
