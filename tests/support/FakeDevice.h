@@ -95,6 +95,7 @@ struct FakeDevice : device::Device {
     MemoryCredentialStore& keyring = install<MemoryCredentialStore>(credentials);
     RecordingUrlOpener& browser = install<RecordingUrlOpener>(urlOpener);
     FakeSoftKeyboard& keyboard = install<FakeSoftKeyboard>(softKeyboard);
+    audio::SimulatedSpeaker& loudspeaker = install<audio::SimulatedSpeaker>(speaker);
     FakeProcess& system = install<FakeProcess>(process);
 
 private:
