@@ -34,6 +34,8 @@ inline constexpr mvc::Name<> ADDED_USER{"added_user"};
 inline constexpr mvc::Name<> CONFIRM_NEW_USER{"confirm_new_user"};
 inline constexpr mvc::Name<> UPDATE_FAILED{"update_failed"};
 inline constexpr mvc::Name<> LOGOUT{"logout"};
+/// Before anything is reset: the last chance to write the score of a running activity.
+inline constexpr mvc::Name<> LOGGING_OUT{"logging_out"};
 inline constexpr mvc::Name<> LOGGED_OUT{"logged_out"};
 inline constexpr mvc::Name<> EXIT{"exit"};
 inline constexpr mvc::Name<> EXITED{"exited"};

@@ -92,4 +92,10 @@ private:
         m_data;
 };
 
+/// For a text that is unset while it is empty.
+inline Value textOrNull(const QString& text)
+{
+    return text.isEmpty() ? Value() : text;
+}
+
 } // namespace amf

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Speaker.h"
 #include "platform/device/CredentialStore.h"
+#include "platform/device/HostPage.h"
 #include "platform/device/LocalStore.h"
 #include "platform/device/Runtime.h"
 #include "platform/device/Scheduler.h"
@@ -25,6 +26,8 @@ struct Device {
     std::unique_ptr<SoftKeyboard> softKeyboard;
     std::unique_ptr<audio::Speaker> speaker;
     std::unique_ptr<Process> process;
+    /// Null unless the application is embedded in a web page.
+    std::unique_ptr<HostPage> hostPage;
 };
 
 /// Needs the application object.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/delegates/RemoteDelegate.h"
+#include "platform/mvc/Proxy.h"
+
+namespace common {
+
+/// The base of the proxies that own remote calls.
+class RemoteProxy : public mvc::Proxy, protected delegates::IDelegateResponder {
+public:
+    using Proxy::Proxy;
+
+    /// When `fault` says that the server no longer knows the session, shows that as fatal and answers true.
+    static bool reportLostAuthentication(const amf::Fault& fault);
+
+    /// Runs `task` as soon as none of this proxy's calls awaits its answer, which may be at once.
+    void whenAnswered(device::Task task);
+
+protected:
+    void call(const QString& operation, amf::Array arguments = {});
+    /// The results of the calls made so far will be ignored. Their faults are still handled.
+    void dropAwaitedResults() { ++m_generation; }
+
+    /// Reports the result as one that nobody asked for.
+    void onDelegateResult(const QString& operation, const amf::Value& result) override;
+    /// Shows the fault as a fatal error and traces it.
+    void onDelegateFault(const QString& operation, const amf::Fault& fault) override;
+
+private:
+    void finishCall(const device::Task& deliver);
+
+    int m_awaited = 0;
+    int m_generation = 0;
+    std::vector<device::Task> m_waitingTasks;
+};
+
+} // namespace common
