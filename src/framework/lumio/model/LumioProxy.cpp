@@ -54,9 +54,10 @@ void LumioProxy::setCurrentExercise(std::shared_ptr<Exercise> exercise)
     m_currentExercise = std::move(exercise);
 }
 
-void LumioProxy::setSelectedNode(const xml::Node& node)
+void LumioProxy::setSelectedNode(const xml::Node& node, const QString& attribute)
 {
     m_selectedNode = node;
+    m_selectedAttribute = attribute;
     emit selectedNodeChanged();
 }
 
@@ -145,6 +146,7 @@ void LumioProxy::reset()
     m_menuXHTML.reset();
     m_currentExercise.reset();
     m_selectedNode = {};
+    m_selectedAttribute.clear();
     m_dirtyNames.clear();
 }
 

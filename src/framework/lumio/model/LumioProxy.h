@@ -36,7 +36,9 @@ public:
     void setCurrentExercise(std::shared_ptr<Exercise> exercise);
 
     xml::Node selectedNode() const { return m_selectedNode; }
-    void setSelectedNode(const xml::Node& node);
+    /// `attribute` names the attribute of an exercise node that holds the file to show; "href" when empty.
+    void setSelectedNode(const xml::Node& node, const QString& attribute = {});
+    QString selectedAttribute() const { return m_selectedAttribute.isEmpty() ? "href" : m_selectedAttribute; }
     xml::Node selectedExerciseNode() const;
     xml::Node selectedUnitNode() const;
     xml::Node selectedCourseNode() const;
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<textLayout::XHTML> m_menuXHTML;
     std::shared_ptr<Exercise> m_currentExercise;
     xml::Node m_selectedNode;
+    QString m_selectedAttribute;
     QStringList m_dirtyNames;
 };
 

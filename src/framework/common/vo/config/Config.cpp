@@ -29,6 +29,7 @@ constexpr TextField TEXT_SETTINGS[] = {
     {"assetFolder", &Config::assetFolder},
     {"registerURL", &Config::registerURL},
     {"manualURL", &Config::manualURL},
+    {"dictionaryUrl", &Config::dictionaryUrl},
     {"checkNetworkAvailabilityUrl", &Config::checkNetworkAvailabilityUrl},
     {"id", &Config::configID},
     {"ip", &Config::ip},

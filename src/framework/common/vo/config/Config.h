@@ -91,6 +91,8 @@ public:
     QString localStreamingMedia;
     QString registerURL;
     QString manualURL;
+    /// "{{word}}" stands for the word to look up.
+    QString dictionaryUrl = "http://dictionary.example.org/results.asp?searchword={{word}}&dict=L";
     bool useCacheBuster = false;
     QString checkNetworkAvailabilityUrl;
     /// Both in seconds.

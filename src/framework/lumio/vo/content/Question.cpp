@@ -3,6 +3,8 @@
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/base/Numbers.h"
 
+#include <QUuid>
+
 #include <algorithm>
 #include <numeric>
 
@@ -37,6 +39,42 @@ AnswerList Question::getCorrectAnswers() const
     AnswerList correct = m_answers;
     std::erase_if(correct, [](const auto& answer) { return answer->score() <= 0; });
     return correct;
+}
+
+std::shared_ptr<Answer> Question::createUnmatchedAnswer(const QString& text) const
+{
+    const xml::Node answer = unmatchedAnswerElement(true);
+    answer.setAttribute("value", text);
+    return std::make_shared<TextAnswer>(answer);
+}
+
+std::shared_ptr<Answer> Question::createUnmatchedAnswer(const xml::Node& dropped) const
+{
+    if (!dropped.hasAttribute("id"))
+        dropped.setAttribute("id", "auto-" + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const xml::Node answer = unmatchedAnswerElement(false);
+    answer.setAttribute("score", "0");
+    answer.setAttribute("source", dropped.attribute("id"));
+    return std::make_shared<NodeAnswer>(answer);
+}
+
+xml::Node Question::unmatchedAnswerElement(bool allowsSmallFeedback) const
+{
+    const xml::Node answer = xml::Node::element("answer");
+    if (const QString source = unmatchedFeedbackSource().value_or(""); !source.isEmpty()) {
+        answer.append(xml::Node::element("feedback")).setAttribute("source", source);
+        return answer;
+    }
+
+    xml::Node model = m_xml.child("answer").child("feedback");
+    if (!model && allowsSmallFeedback)
+        model = m_xml.child("answer").child("smallFeedback");
+    if (model) {
+        const xml::Node feedback = answer.append(xml::Node::element(model.name()));
+        feedback.setAttribute("source", model.attribute("source"));
+        feedback.setAttribute("width", model.attribute("width"));
+    }
+    return answer;
 }
 
 int Question::getMaximumPossibleScore() const

@@ -27,6 +27,10 @@ public:
 
     const AnswerList& answers() const { return m_answers; }
     AnswerList getCorrectAnswers() const;
+    /// A wrong answer outside the model, for a typed text or a dropped node that matches none of the
+    /// question's. It has the question's unmatched feedback, or else that of the first answer.
+    std::shared_ptr<Answer> createUnmatchedAnswer(const QString& text) const;
+    std::shared_ptr<Answer> createUnmatchedAnswer(const xml::Node& dropped) const;
     /// In score points. 0 when the question has more gaps than answers.
     int getMaximumPossibleScore() const;
     const std::optional<Hint>& hint() const { return m_hint; }
@@ -36,6 +40,8 @@ public:
     bool isMutuallyExclusive() const { return isSelectable(); }
 
 private:
+    xml::Node unmatchedAnswerElement(bool allowsSmallFeedback) const;
+
     xml::Node m_xml;
     /// The exercise's root element rather than the exercise, which a question may outlive.
     xml::Node m_document;
