@@ -1,5 +1,15 @@
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
+# Runs moc for a target. CMake 3.25 does not run it again for a file that a glob has newly found, so the
+# target also gets a header that changes whenever its list of sources does.
+function(bandwise_use_moc target)
+    get_target_property(sources ${target} SOURCES)
+    string(REPLACE "${PROJECT_SOURCE_DIR}" "" sources "${sources}")
+    file(CONFIGURE OUTPUT ${target}_sources.h CONTENT "// ${sources}\n")
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.h)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
 # Makes the current folder a static library and a QML module. Every source, skin and picture below the
 # folder belongs to it, apart from those named by EXCEPT.
 #
@@ -28,6 +38,7 @@ function(bandwise_add_layer target)
     target_link_libraries(${target} PUBLIC ${arg_ABOVE} ${arg_LIBRARIES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     bandwise_use_precompiled_header(${target})
+    bandwise_use_moc(${target})
 
     # The generated type registration includes headers by their bare names.
     list(TRANSFORM sources REPLACE "[^/]+$" "" OUTPUT_VARIABLE folders)

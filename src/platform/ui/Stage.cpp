@@ -1,0 +1,214 @@
+#include "platform/ui/Stage.h"
+
+#include "platform/base/ExactClass.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/SkinStyleSheet.h"
+#include "platform/ui/SkinnableComponent.h"
+#include "platform/ui/Tweens.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStyleHints>
+
+namespace ui {
+
+namespace {
+
+constexpr qreal SWIPE_DISTANCE = 100;
+constexpr quint64 SWIPE_DURATION_MS = 400;
+
+} // namespace
+
+Stage::Stage(device::Device& device, const QUrl& styleSheet)
+    : m_device(device), m_engine(std::make_unique<QQmlEngine>()), m_tweens(std::make_unique<Tweens>()),
+      m_root(new QQuickItem(contentItem()))
+{
+    loadEmbeddedFonts();
+    m_root->setTransformOrigin(QQuickItem::TopLeft);
+    m_popUps = std::make_unique<PopUpManager>(*this);
+
+    m_engine->addImportPath("qrc:/qt/qml");
+    m_engine->setIncubationController(incubationController());
+    QQmlComponent sheet(m_engine.get(), styleSheet);
+    m_styleSheet.reset(qobject_cast<SkinStyleSheet*>(sheet.create()));
+    if (!m_styleSheet)
+        throw base::Error("Unable to load the style sheet: " + sheet.errorString());
+
+    connect(contentItem(), &QQuickItem::widthChanged, this, &Stage::layOut);
+    connect(contentItem(), &QQuickItem::heightChanged, this, &Stage::layOut);
+    connect(this, &QWindow::screenChanged, this, &Stage::layOut);
+    resize(device.runtime.windowSize);
+    contentItem()->setSize(size());
+}
+
+Stage::~Stage()
+{
+    clear();
+    contentItem()->disconnect(this);
+}
+
+Stage* Stage::of(const QQuickItem& item)
+{
+    return qobject_cast<Stage*>(item.window());
+}
+
+void Stage::setContent(QQuickItem* content)
+{
+    m_content = content;
+    content->setParent(m_root);
+    layOut();
+    content->setParentItem(m_root);
+}
+
+void Stage::clear()
+{
+    const QSignalBlocker silence(this);
+    // Everything leaves while it is whole, and what was waiting to be deleted goes before the engine does.
+    m_root->setParentItem(nullptr);
+    m_popUps->clear();
+    if (m_content)
+        m_content->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_content;
+    m_sharedState.clear();
+    m_root->setParentItem(contentItem());
+}
+
+void Stage::setScaleRule(std::function<qreal(int)> rule)
+{
+    m_scaleRule = std::move(rule);
+    layOut();
+}
+
+void Stage::layOut()
+{
+    const QSizeF available = contentItem()->size();
+    const qreal ratio = effectiveDevicePixelRatio();
+    const qreal pixels = m_scaleRule ? m_scaleRule(qRound(available.width() * ratio)) : ratio;
+
+    m_styleSheet->setValue("pixelRatio", pixels);
+    m_root->setScale(pixels / ratio);
+    m_root->setSize(available / m_root->scale());
+    if (m_content)
+        m_content->setSize(m_root->size());
+}
+
+void Stage::queuePropertyPass(SkinnableComponent* component)
+{
+    m_propertyPasses.emplace_back(component);
+    if (!std::exchange(m_passesScheduled, true))
+        QMetaObject::invokeMethod(this, &Stage::runPropertyPasses, Qt::QueuedConnection);
+}
+
+void Stage::runPropertyPasses()
+{
+    while (!m_propertyPasses.empty()) {
+        const QPointer<SkinnableComponent> component = m_propertyPasses.front();
+        m_propertyPasses.pop_front();
+        if (component)
+            component->runPropertyPass();
+    }
+    m_passesScheduled = false;
+}
+
+QQuickItem* Stage::createSkin(SkinnableComponent& host, const QString& media)
+{
+    const QUrl url = m_styleSheet->skinFor(*base::exactClass(host), host.styleName(), media);
+    if (url.isEmpty())
+        return nullptr;
+
+    QQmlComponent*& cached = m_skins[url];
+    if (!cached)
+        cached = new QQmlComponent(m_engine.get(), url, m_engine.get());
+    QQmlComponent& component = *cached;
+
+    // The engine must never collect a host, even one that has no parent at the moment.
+    QQmlEngine::setObjectOwnership(&host, QQmlEngine::CppOwnership);
+    auto* skin = qobject_cast<QQuickItem*>(component.beginCreate(m_engine->rootContext()));
+    if (skin) {
+        component.setInitialProperties(skin, {{"host", QVariant::fromValue<QObject*>(&host)}});
+        skin->setParent(&host);
+        skin->setParentItem(&host);
+        if (host.childItems().size() > 1)
+            skin->stackBefore(host.childItems().first());
+        component.completeCreate();
+    }
+    if (!skin || component.isError()) {
+        delete skin;
+        throw base::Error("Unable to create the skin " + url.toString() + ": " + component.errorString());
+    }
+    return skin;
+}
+
+bool Stage::isTextInputFocused() const
+{
+    return activeFocusItem() && activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+bool Stage::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        return deliverPointerEvent(static_cast<QPointerEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return deliverKeyEvent(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusOut:
+        m_controlKeyDown = false;
+        [[fallthrough]];
+    default:
+        return QQuickWindow::event(event);
+    }
+}
+
+bool Stage::deliverPointerEvent(QPointerEvent* event)
+{
+    const QPointF position = event->points().isEmpty() ? QPointF() : event->point(0).position();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+        m_press = {position, event->timestamp()};
+        return QQuickWindow::event(event);
+    }
+
+    // Taking the press makes the mouse release that Qt may make from a touch count for nothing.
+    const auto press = std::exchange(m_press, std::nullopt);
+    const QPointF travel = press ? position - press->position : QPointF();
+    const bool isTap = press && travel.manhattanLength() <= qApp->styleHints()->startDragDistance();
+    const bool isSwipe = press && travel.manhattanLength() >= SWIPE_DISTANCE * m_root->scale() &&
+                         event->timestamp() - press->timestamp <= SWIPE_DURATION_MS;
+
+    if (isTap)
+        releaseTextFocusOutside(position);
+    const bool handled = QQuickWindow::event(event);
+    if (isTap)
+        emit tapped(m_root->mapFromScene(position));
+    else if (isSwipe)
+        emit swiped(qAbs(travel.x()) < qAbs(travel.y()) ? 0 : travel.x() < 0 ? -1 : 1);
+    return handled;
+}
+
+bool Stage::deliverKeyEvent(QKeyEvent* event)
+{
+    const bool isPress = event->type() == QEvent::KeyPress;
+    if (event->key() == Qt::Key_Control && !event->isAutoRepeat())
+        m_controlKeyDown = isPress;
+
+    const bool handled = QQuickWindow::event(event);
+    if (isPress)
+        emit keyPressed(event->key());
+    return handled;
+}
+
+void Stage::releaseTextFocusOutside(QPointF scenePosition)
+{
+    QQuickItem* field = activeFocusItem();
+    if (isTextInputFocused() && !field->contains(field->mapFromScene(scenePosition)))
+        m_root->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+} // namespace ui

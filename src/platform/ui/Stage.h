@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/base/SharedState.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <deque>
+
+class QQmlComponent;
+class QQmlEngine;
+
+namespace device {
+struct Device;
+}
+
+namespace ui {
+
+class CopySource;
+class PopUpManager;
+class SkinnableComponent;
+class SkinStyleSheet;
+class Tweens;
+
+/// The application's window, and what all components in it share. Stage coordinates are authored pixels,
+/// those of `root()`.
+class Stage : public QQuickWindow {
+    Q_OBJECT
+    Q_MOC_INCLUDE("platform/ui/SkinnableComponent.h")
+
+public:
+    /// Throws when the style sheet, a QML file, cannot be loaded.
+    Stage(device::Device& device, const QUrl& styleSheet);
+    ~Stage() override;
+
+    /// Null for an item that is not in a stage's tree.
+    static Stage* of(const QQuickItem& item);
+
+    device::Device& device() const { return m_device; }
+    QQmlEngine& engine() const { return *m_engine; }
+    SkinStyleSheet& styleSheet() const { return *m_styleSheet; }
+    PopUpManager& popUps() const { return *m_popUps; }
+    Tweens& tweens() const { return *m_tweens; }
+    QQuickItem& root() const { return *m_root; }
+
+    /// State that all instances of a view class share, for the life of the stage.
+    template <class State>
+    State& shared()
+    {
+        return m_sharedState.get<State>();
+    }
+
+    /// Adopts `content` and lets it fill the stage, below the pop-ups.
+    void setContent(QQuickItem* content);
+    /// Deletes the content and the pop-ups without reporting that they leave.
+    void clear();
+
+    /// For the components, such as windows, that have no copy source at or above them.
+    const CopySource* defaultCopySource = nullptr;
+
+    /// `rule` gives the device pixels for each authored pixel, from the window's width in device pixels.
+    void setScaleRule(std::function<qreal(int)> rule);
+
+    bool isControlKeyDown() const { return m_controlKeyDown; }
+    /// Counts the key as released until it is pressed again.
+    void clearControlKey() { m_controlKeyDown = false; }
+    bool isTextInputFocused() const;
+
+signals:
+    void viewAdded(ui::SkinnableComponent* view);
+    void viewRemoved(ui::SkinnableComponent* view);
+
+    /// These observe without consuming, after the target has acted. `position` is in stage coordinates.
+    void tapped(QPointF position);
+    void keyPressed(int key);
+    /// -1 to the left, 1 to the right, 0 up or down.
+    void swiped(int offsetX);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    friend class SkinnableComponent;
+    struct Press {
+        QPointF position;
+        quint64 timestamp;
+    };
+
+    void queuePropertyPass(SkinnableComponent* component);
+    void runPropertyPasses();
+    QQuickItem* createSkin(SkinnableComponent& host, const QString& media);
+    void layOut();
+    bool deliverPointerEvent(QPointerEvent* event);
+    bool deliverKeyEvent(QKeyEvent* event);
+    void releaseTextFocusOutside(QPointF scenePosition);
+
+    device::Device& m_device;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<SkinStyleSheet> m_styleSheet;
+    std::unique_ptr<Tweens> m_tweens;
+    std::unique_ptr<PopUpManager> m_popUps;
+    base::SharedState m_sharedState;
+    QHash<QUrl, QQmlComponent*> m_skins;
+    QQuickItem* m_root;
+    QPointer<QQuickItem> m_content;
+    std::function<qreal(int)> m_scaleRule;
+    std::deque<QPointer<SkinnableComponent>> m_propertyPasses;
+    std::optional<Press> m_press;
+    bool m_passesScheduled = false;
+    bool m_controlKeyDown = false;
+};
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#include "platform/ui/TabbedViewNavigator.h"
+
+namespace ui {
+
+void TabbedViewNavigator::addNavigator(ViewNavigator* navigator)
+{
+    navigator->setParent(this);
+    m_navigators.append(navigator);
+}
+
+void TabbedViewNavigator::setSelectedIndex(int index)
+{
+    if (m_navigators.value(index) &&
+        base::assign(this, m_selectedIndex, index, &TabbedViewNavigator::selectedIndexChanged)) {
+        emit tabBarChanged();
+    }
+}
+
+void TabbedViewNavigator::onSkinAttached()
+{
+    for (ViewNavigator* navigator : std::as_const(m_navigators)) {
+        navigator->setTabBar(part("tabBar"));
+        connect(navigator, &ViewNavigator::barsChanged, this, &TabbedViewNavigator::tabBarChanged);
+    }
+}
+
+} // namespace ui

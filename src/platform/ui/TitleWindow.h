@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/ui/SkinnableComponent.h"
+
+namespace ui {
+
+/// Bubbles up from a window's content to close the window.
+struct CloseEvent {};
+
+/// A pop-up window with a title bar, by which it is dragged. Its style name chooses its skin.
+class TitleWindow : public ui::SkinnableComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QQuickItem* content READ content NOTIFY contentChanged)
+    Q_PROPERTY(bool closeButtonVisible READ isCloseButtonVisible NOTIFY closeButtonVisibleChanged)
+
+public:
+    explicit TitleWindow(const QString& styleName = {});
+
+    const QString& title() const { return m_title; }
+    void setTitle(const QString& title);
+
+    /// Adopts `content`, whose implicit size sizes the window, and disposes of the content before it.
+    /// A window that is already shown keeps its place.
+    void setContent(QQuickItem* content);
+    QQuickItem* content() const { return m_content; }
+
+    bool isCloseButtonVisible() const { return m_closeButtonVisible; }
+    void setCloseButtonVisible(bool visible);
+
+    /// Whether dragging stops at the edges of the stage.
+    void setClamped(bool clamped) { m_clamped = clamped; }
+
+    /// Keeps the window centred while its size settles, until it is dragged or given other content.
+    void center();
+    /// Where a drag of the title bar would put the window.
+    Q_INVOKABLE void dragTo(qreal x, qreal y);
+    /// Leaves the stage, emits `closed` and is deleted later. Further calls do nothing.
+    Q_INVOKABLE void close();
+
+signals:
+    void closed();
+    void titleChanged();
+    void contentChanged();
+    void closeButtonVisibleChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QString m_title;
+    QPointer<QQuickItem> m_content;
+    bool m_closeButtonVisible = true;
+    bool m_clamped = false;
+    bool m_centered = false;
+    bool m_closed = false;
+};
+
+} // namespace ui

@@ -1,0 +1,31 @@
+import Bandwise.Platform
+import Bandwise.Skins
+
+// The one table that gives each view its skin.
+SkinStyleSheet {
+    theme: Theme
+
+    // Navigators and windows
+    SkinRule { view: "ui::ViewNavigator"; skin: "kite/navigators/ViewNavigatorSkin.qml" }
+    SkinRule { view: "ui::ViewNavigator"; styleName: "bare"; skin: "kite/navigators/BareViewNavigatorSkin.qml" }
+    SkinRule { view: "ui::TabbedViewNavigator"; skin: "kite/navigators/TabbedViewNavigatorSkin.qml" }
+    SkinRule { view: "ui::SkinnableComponent"; styleName: "modalCover"; skin: "kite/ModalCoverSkin.qml" }
+    SkinRule { view: "ui::TitleWindow"; skin: "tolvakite/titlewindows/FeedbackTitleWindowSkin.qml" }
+    SkinRule { view: "ui::TitleWindow"; styleName: "warningTitleWindow"; skin: "tolva/titlewindows/NoTitleWindowSkin.qml" }
+    SkinRule { view: "ui::TitleWindow"; styleName: "markingTitleWindow"; skin: "tolva/titlewindows/MarkingTitleWindowSkin.qml" }
+    SkinRule { view: "ui::TitleWindow"; styleName: "errorTitleWindow"; skin: "tolva/titlewindows/ErrorTitleWindowSkin.qml" }
+
+    // The application and its system screens
+
+    // Signing in
+
+    // Title, home and zones
+
+    // Exercises
+
+    // Video
+
+    // Recorder, timer and speaking test
+
+    // Progress, profile and information pages
+}

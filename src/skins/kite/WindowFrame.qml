@@ -1,0 +1,109 @@
+import QtQuick
+import Bandwise.Platform
+import Bandwise.Skins
+
+// The frame that all title-window skins share. The window's styles `popUpBarColor`, `popUpBarAlpha` and
+// `popUpBarTextColor` paint the title bar.
+Item {
+    id: frame
+
+    required property TitleWindow host
+
+    property size minimumSize
+    property size maximumSize: Qt.size(Infinity, Infinity)
+    property real topRadius: Theme.windowRadius
+    property real bottomRadius: topRadius
+    property real barHeight: 52
+    property bool borderVisible: false
+    property color barColor: host.styles["popUpBarColor"] ?? Theme.navy
+    readonly property real barAlpha: host.styles["popUpBarAlpha"] ?? 1
+    readonly property color barTextColor: host.styles["popUpBarTextColor"] ?? Theme.card
+    // The close button and anything else that lies on the title bar.
+    default property alias barItems: topGroup.data
+
+    implicitWidth: Math.max(minimumSize.width, Math.min(content.implicitWidth, maximumSize.width))
+    implicitHeight: Math.max(minimumSize.height, Math.min(content.y + content.implicitHeight, maximumSize.height))
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Dialog
+    Accessible.name: host.title
+
+    // A window that has no cover behind it stands out by a border and a flat underlay.
+    Rectangle {
+        objectName: "dropShadow"
+        x: -4
+        y: 2
+        width: frame.width + 8
+        height: frame.height + 6
+        radius: frame.topRadius + 4
+        visible: frame.borderVisible
+        color: Theme.underlay
+    }
+
+    InputShield {
+        anchors.fill: parent
+    }
+
+    CornerBox {
+        objectName: "background"
+        anchors.fill: parent
+        color: Theme.card
+        topRadius: frame.topRadius
+        bottomRadius: frame.bottomRadius
+    }
+
+    Item {
+        id: topGroup
+
+        width: frame.width
+        height: frame.barHeight
+        visible: height > 0
+
+        CornerBox {
+            objectName: "tbFill"
+            anchors.fill: parent
+            color: Qt.tint(Theme.card, Qt.alpha(frame.barColor, frame.barAlpha))
+            topRadius: frame.topRadius
+        }
+        TextLabel {
+            objectName: "titleDisplay"
+            anchors.fill: parent
+            leftPadding: Theme.padding
+            rightPadding: frame.barHeight + Theme.smallGap
+            text: frame.host.title
+            font: Theme.subheading
+            color: frame.barTextColor
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+    }
+
+    MouseArea {
+        property point grip
+
+        objectName: "moveArea"
+        width: frame.width - (frame.host.closeButtonVisible ? height + Theme.smallGap : 0)
+        height: Math.max(frame.barHeight, Theme.padding)
+        onPressed: grip = Qt.point(mouseX, mouseY)
+        onPositionChanged: frame.host.dragTo(frame.host.x + mouseX - grip.x, frame.host.y + mouseY - grip.y)
+    }
+
+    Slot {
+        id: content
+
+        objectName: "contentGroup"
+        y: frame.barHeight
+        width: frame.width
+        height: frame.height - y
+        item: frame.host.content
+    }
+
+    Rectangle {
+        objectName: "border"
+        anchors.fill: parent
+        visible: frame.borderVisible
+        color: "transparent"
+        radius: frame.topRadius
+        border.color: frame.barColor
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Templates as T
+import Bandwise.Skins
+
+// What every tappable thing shares: accessible name and role, keyboard focus and a full-size touch area.
+// It draws nothing of its own; `text` is its accessible name.
+T.AbstractButton {
+    id: control
+
+    property real radius: Theme.buttonRadius
+
+    implicitWidth: Math.max(Theme.touchSize, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touchSize, implicitContentHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    font: Theme.button
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    FocusRing {
+        visible: control.visualFocus
+        radius: control.radius + 3
+    }
+}

@@ -1,0 +1,8 @@
+import Bandwise.Skins
+
+PrimaryButton {
+    fill: "transparent"
+    pressedFill: Theme.underlay
+    textColor: Theme.link
+    horizontalPadding: Theme.smallGap
+}

@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+PrimaryButton {
+    fill: Theme.mist
+    textColor: Theme.navy
+}

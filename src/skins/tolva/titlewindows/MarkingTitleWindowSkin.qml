@@ -1,0 +1,14 @@
+import QtQuick
+import Bandwise.Skins
+
+WindowFrame {
+    id: skin
+
+    minimumSize: Qt.size(76, 76)
+    topRadius: host.styles["cornerRadius"] ?? Theme.windowRadius
+    bottomRadius: 0
+
+    TitleWindowCloseSkin {
+        window: skin.host
+    }
+}
