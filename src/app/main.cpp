@@ -1,13 +1,24 @@
+#include "app/tolvakite/BandwiseKite.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Stage.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
+    // The web view, which is loaded on first use, needs this from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Bandwise");
     QGuiApplication::setApplicationVersion(BANDWISE_VERSION);
 
-    const device::Device device = device::makeSystemDevice(device::detectRuntime());
-    return QGuiApplication::exec();
+    device::Device device = device::makeSystemDevice(device::detectRuntime());
+    try {
+        const auto stage = tolvakite::BandwiseKite::start(device);
+        stage->show();
+        return QGuiApplication::exec();
+    } catch (const base::Error&) {
+        base::logUncaughtError();
+        return EXIT_FAILURE;
+    }
 }

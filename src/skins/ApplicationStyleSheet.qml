@@ -16,6 +16,12 @@ SkinStyleSheet {
     SkinRule { view: "ui::TitleWindow"; styleName: "errorTitleWindow"; skin: "tolva/titlewindows/ErrorTitleWindowSkin.qml" }
 
     // The application and its system screens
+    SkinRule { view: "tolva::TOLVAApplication"; skin: "tolva/TOLVAApplicationSkin.qml" }
+    SkinRule { view: "common::ErrorView"; skin: "tolva/error/ErrorSkin.qml" }
+    SkinRule { view: "lumio::NoNetworkView"; skin: "tolvakite/NoNetworkSkin.qml" }
+    SkinRule { view: "lumio::EndingView"; skin: "tolvakite/CreditsSkin.qml" }
+    SkinRule { view: "lumio::EndingView"; platform: "desktop"; skin: "tolva/ending/EndingSkin.qml" }
+    SkinRule { view: "lumio::DynamicView"; skin: "lumio/DynamicViewSkin.qml" }
 
     // Signing in
 

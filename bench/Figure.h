@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <vector>
+
+/// Speed is only ever stated as a ratio of two things measured in the same run.
+namespace bench {
+
+/// Define one at namespace scope to add it:
+///
+///     const bench::Figure growth("layout-growth", 11, [] { return bench::medianRatio(large, small); });
+struct Figure {
+    Figure(QString name, double target, std::function<double()> measure);
+
+    static std::vector<const Figure*>& all();
+
+    QString name;
+    /// The figure should be at most this.
+    double target;
+    std::function<double()> measure;
+};
+
+using Sample = std::function<double()>;
+
+/// How long `action` takes, in seconds.
+double timed(const std::function<void()>& action);
+
+double median(std::vector<double> values);
+
+/// The median of `subject` over that of `baseline`. They take turns, after one round to warm up.
+double medianRatio(const Sample& subject, const Sample& baseline, int rounds = 15);
+
+} // namespace bench

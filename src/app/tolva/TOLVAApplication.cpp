@@ -1,0 +1,55 @@
+#include "app/tolva/TOLVAApplication.h"
+
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/LumioFacade.h"
+#include "framework/lumio/view/ending/EndingView.h"
+#include "framework/lumio/view/nonetwork/NoNetworkView.h"
+#include "framework/util/StateUtil.h"
+#include "platform/ui/Slot.h"
+#include "platform/ui/Stage.h"
+
+namespace tolva {
+
+namespace {
+
+template <class View>
+QQuickItem* createNamed(const char* name)
+{
+    auto* view = new View;
+    view->setObjectName(name);
+    return view;
+}
+
+QQuickItem* createScreen(const QString& state)
+{
+    if (state == u"ending")
+        return createNamed<lumio::EndingView>("creditsView");
+    if (state == u"nonetwork")
+        return createNamed<lumio::NoNetworkView>("noNetworkView");
+    return nullptr;
+}
+
+} // namespace
+
+TOLVAApplication::TOLVAApplication()
+{
+    util::StateUtil::addStates(*this, {"loading", "login", "title", "ending", "nonetwork"}, true);
+    base::on(this, &TOLVAApplication::currentStateChanged, this, [this] { showScreen(); });
+    base::on(this, &TOLVAApplication::creationComplete, this, [this] { onCreationComplete(); });
+}
+
+void TOLVAApplication::showScreen()
+{
+    QQuickItem*& screen = m_screens[currentState()];
+    if (!screen && (screen = createScreen(currentState())))
+        screen->setParent(this);
+    part<ui::Slot>("bodyGroup")->setItem(screen);
+}
+
+void TOLVAApplication::onCreationComplete()
+{
+    stage().setTitle("Bandwise V2");
+    facade().sendNotification({lumio::LXNotifications::STARTUP, this});
+}
+
+} // namespace tolva

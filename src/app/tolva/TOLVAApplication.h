@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/lumio/LumioApplication.h"
+
+namespace tolva {
+
+/// The exam application. Its state, which its mediator sets, chooses the screen: "loading", "login", "title",
+/// "ending" or "nonetwork". A screen is made when it is first needed and then kept for the whole run.
+class TOLVAApplication : public lumio::LumioApplication {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one application, made by main")
+
+public:
+    /// The product codes of the exam's two modules.
+    static constexpr char ACADEMIC_MODULE[] = "52";
+    static constexpr char GENERAL_TRAINING_MODULE[] = "53";
+
+    TOLVAApplication();
+
+private:
+    void showScreen();
+    void onCreationComplete();
+
+    QHash<QString, QQuickItem*> m_screens;
+};
+
+} // namespace tolva

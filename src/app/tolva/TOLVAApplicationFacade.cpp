@@ -1,0 +1,25 @@
+#include "app/tolva/TOLVAApplicationFacade.h"
+
+#include "app/tolva/TOLVANotifications.h"
+#include "app/tolva/controller/TOLVACommands.h"
+#include "framework/lumio/LXNotifications.h"
+
+namespace tolva {
+
+TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(stage)
+{
+    // Signing in and exercises
+
+    // Title, home and zones
+
+    // Videos
+
+    // Practice tests
+
+    // Progress, profile and information pages
+
+    registerCommand<TOLVARegisterCommand>(TOLVANotifications::TOLVA_REGISTER);
+    registerCommand<TOLVAStartupCommand>(lumio::LXNotifications::STARTUP);
+}
+
+} // namespace tolva

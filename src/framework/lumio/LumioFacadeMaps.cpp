@@ -1,0 +1,77 @@
+#include "framework/lumio/LumioFacade.h"
+
+#include "framework/common/CommonNotifications.h"
+#include "framework/common/controller/ConfigCommands.h"
+#include "framework/common/controller/LoginCommands.h"
+#include "framework/common/controller/SessionCommands.h"
+#include "framework/common/view/error/ErrorView.h"
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/controller/ApplicationCommands.h"
+#include "framework/lumio/controller/LumioStartupStateMachineCommand.h"
+#include "framework/lumio/view/DynamicView.h"
+#include "framework/lumio/view/ending/EndingView.h"
+#include "framework/lumio/view/nonetwork/NoNetworkView.h"
+
+namespace lumio {
+
+void LumioFacade::mapViews()
+{
+    // The system's screens
+    mapView<common::ErrorView, common::ErrorMediator>();
+    mapView<EndingView, EndingMediator>();
+    mapView<NoNetworkView, NoNetworkMediator>();
+
+    // Exercises
+    mapView<DynamicView, DynamicMediator>();
+
+    // Progress
+
+    // The recorder
+}
+
+void LumioFacade::mapCommands()
+{
+    using namespace common;
+    using namespace CommonNotifications;
+    using namespace LXNotifications;
+
+    // Start-up and the application as a whole
+    registerCommand<ConfigLoadCommand>(CONFIG_LOAD);
+    registerCommand<LumioStartupStateMachineCommand>(CONFIG_LOADED);
+    registerCommand<CopyLoadCommand>(COPY_LOAD);
+    registerCommand<AccountLoadCommand>(ACCOUNT_LOAD);
+    registerCommand<LumioResetCommand>(LUMIO_RESET);
+    registerCommand<LanguageChangeCommand>(LANGUAGE_CHANGE);
+    registerCommand<ActivityTimerResetCommand>(ACTIVITY_TIMER_RESET);
+    registerCommand<NetworkCheckAvailability>(NETWORK_CHECK_AVAILABILITY);
+    registerCommand<PerformanceLogCommand>(PERFORMANCE_LOG);
+    for (const auto name : {LUMIO_ERROR, INVALID_DATA, INVALID_LOGIN, CONFIG_ERROR, ADD_USER_FAILED})
+        registerCommand<ShowErrorCommand>(name);
+
+    // Documents
+    registerCommand<MenuXHTMLLoadCommand>(MENU_XHTML_LOAD);
+    registerCommand<MenuXHTMLReloadCommand>(MENU_XHTML_RELOAD);
+    registerCommand<XHTMLLoadCommand>(XHTML_LOAD);
+
+    // The learner, the session and scores
+    registerCommand<AddUserCommand>(ADD_USER);
+    registerCommand<UpdateUserCommand>(USER_UPDATE);
+    registerCommand<LoginCommand>(LOGIN);
+    for (const auto name : {LOGOUT, EXIT, NETWORK_UNAVAILABLE})
+        registerCommand<LogoutCommand>(name);
+    registerCommand<SessionStartCommand>(SESSION_START);
+    registerCommand<SessionStopCommand>(SESSION_STOP);
+    registerCommand<ScoreWriteCommand>(SCORE_WRITE);
+    registerCommand<ScoreWrittenCommand>(SCORE_WRITTEN);
+    registerCommand<MemoryWriteCommand>(WRITE_MEMORY);
+
+    // Selection and menu items
+
+    // Running an exercise
+
+    // Windows
+
+    // The recorder
+}
+
+} // namespace lumio

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/mvc/Mediator.h"
+
+namespace lumio {
+
+class LumioApplication;
+
+/// The framework's share of the application's mediator: the trace log, the periodic network check, and the
+/// choice between a direct login and the login screen.
+class AbstractApplicationMediator : public mvc::Mediator {
+public:
+    AbstractApplicationMediator(QString name, LumioApplication& application);
+
+    void onRegister() override;
+    void onRemove() override { m_networkTimer.stop(); }
+    QStringList listNotificationInterests() const override;
+    void handleNotification(const mvc::Notification& note) override;
+
+protected:
+    LumioApplication& application() const { return m_application; }
+
+private:
+    void onConfigLoaded();
+    void checkNetworkEvery(std::chrono::seconds period);
+    void enterLoginState();
+
+    LumioApplication& m_application;
+    device::Timer m_networkTimer;
+    std::chrono::seconds m_checkInterval{0};
+    std::chrono::seconds m_reconnectInterval{0};
+};
+
+} // namespace lumio

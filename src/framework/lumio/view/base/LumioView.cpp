@@ -1,0 +1,72 @@
+#include "framework/lumio/view/base/LumioView.h"
+
+#include "framework/lumio/model/LumioProxy.h"
+#include "framework/textLayout/vo/XHTML.h"
+
+namespace lumio {
+
+void LumioView::setHref(std::shared_ptr<Href> href)
+{
+    if (href == m_href)
+        return;
+    m_href = std::move(href);
+    m_hrefChanged = true;
+    invalidateProperties();
+}
+
+void LumioView::setXHTML(std::shared_ptr<textLayout::XHTML> xhtml)
+{
+    m_xhtml = std::move(xhtml);
+    m_xhtmlChanged = true;
+    invalidateProperties();
+}
+
+void LumioView::setProductCode(const QString& code)
+{
+    base::assign(this, m_productCode, code, &LumioView::productCodeChanged);
+}
+
+void LumioView::setProductVersion(const QString& version)
+{
+    base::assign(this, m_productVersion, version, &LumioView::productVersionChanged);
+}
+
+void LumioView::setCopyProvider(const common::CopyProvider* provider)
+{
+    m_copyProvider = provider;
+    setCopySource(provider);
+}
+
+xml::Node LumioView::menu() const
+{
+    return m_xhtml ? LumioProxy::menuOf(m_xhtml->xml()) : xml::Node();
+}
+
+void LumioView::setNavStateMap(ui::TabbedViewNavigator& navigator, NavStateMap::Entries entries)
+{
+    NavStateMap*& link = m_navStateMaps[&navigator];
+    if (!link)
+        link = new NavStateMap(*this, navigator);
+    link->setEntries(std::move(entries));
+}
+
+void LumioView::commitProperties()
+{
+    if (std::exchange(m_hrefChanged, false))
+        emit hrefChanged();
+
+    if (std::exchange(m_xhtmlChanged, false)) {
+        updateViewFromXHTML(std::shared_ptr(m_xhtml));
+        emit xhtmlReady();
+    }
+}
+
+void LumioView::onRemovedFromStage()
+{
+    m_href.reset();
+    m_xhtml.reset();
+    m_hrefChanged = false;
+    m_xhtmlChanged = false;
+}
+
+} // namespace lumio

@@ -1,0 +1,11 @@
+import QtQuick
+import Bandwise.Framework
+import Bandwise.Skins
+
+Rectangle {
+    objectName: "contentGroup"
+
+    required property DynamicView host
+
+    color: Theme.card
+}

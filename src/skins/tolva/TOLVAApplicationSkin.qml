@@ -1,0 +1,49 @@
+import QtQuick
+import Bandwise.App
+import Bandwise.Platform
+import Bandwise.Skins
+
+Item {
+    id: skin
+
+    required property TOLVAApplication host
+
+    BackgroundGradient {
+        anchors.fill: parent
+    }
+
+    // The sign-in card is centred in the 484 pixels on the right.
+    QuorvaneLoginLogo {
+        x: skin.width - 242 - width / 2
+        y: skin.height - 76
+        visible: skin.host.currentState === "login"
+    }
+    GreyCirclesLogin {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: skin.host.currentState === "login"
+    }
+
+    Column {
+        objectName: "busyIndicator"
+        anchors.centerIn: parent
+        spacing: 32
+        visible: skin.host.currentState === "loading"
+
+        Picture {
+            path: "assets/appIcon.svg"
+            width: 96
+            height: 96
+        }
+        BusySpinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 36
+        }
+    }
+
+    Slot {
+        objectName: "bodyGroup"
+        anchors.fill: parent
+    }
+}

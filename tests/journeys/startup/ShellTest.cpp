@@ -1,0 +1,94 @@
+#include "app/tolvakite/BandwiseKite.h"
+#include "framework/common/CommonNotifications.h"
+#include "framework/common/vo/LumioError.h"
+#include "framework/lumio/LXNotifications.h"
+#include "tests/support/AppTest.h"
+
+using namespace common::CommonNotifications;
+using Shell = support::AppTest;
+
+TEST_F(Shell, ChoosesItsConfigFileByPlatformAndLanguage)
+{
+    for (const auto& [version, language, file] :
+         {std::tuple("AND 13,0,0,0", "zh-CN", "android-config-zh-CN.xml"),
+          std::tuple("IOS 16,0,0,0", "zh-TW", "ios-config-en.xml")}) {
+        device.runtime.version = version;
+        device.runtime.language = language;
+        device.network.requests.clear();
+        launch();
+        EXPECT_EQ(device.network.requests.first().url.fileName(), file);
+        EXPECT_EQ(appState(), "login");
+    }
+
+    device.runtime.version = "WIN 11,0,0,0";
+    EXPECT_EQ(support::errorOf([this] { launch(); }), "Unsupported platform - WIN 11,0,0,0");
+}
+
+TEST_F(Shell, DoublesEverythingOnAScreenWiderThan1500)
+{
+    launch();
+    resize(1500, 1000);
+    EXPECT_EQ(stage().root().width(), 1500);
+    resize(2048, 1536);
+    EXPECT_EQ(stage().root().size(), QSizeF(1024, 768));
+}
+
+TEST_F(Shell, OnlyClosingAFatalErrorExits)
+{
+    launch();
+    send({LUMIO_ERROR, common::LumioError::create("1", "<b>The disk is full.</b>", false), "warning"});
+    EXPECT_EQ(visibleTexts("errorView"), QStringList({"Please note", "<b>The disk is full.</b>", "OK"}));
+    screenshot("startup-error-dialog");
+    send({INVALID_LOGIN, nullptr});
+    tap("errorView/closeButton");
+    tap("errorView/closeButton");
+    EXPECT_FALSE(sees("errorView"));
+    EXPECT_EQ(device.system.exits, 0);
+
+    send({LUMIO_ERROR, common::LumioError::create("1", "No way on.")});
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 1);
+}
+
+TEST_F(Shell, AnOfflineStartRecoversAndLaterLossesAreExplained)
+{
+    server.stop();
+    launch();
+    EXPECT_EQ(appState(), "nonetwork");
+    EXPECT_EQ(textOf("noNetWorkLabel"), "");
+    send({LUMIO_ERROR, nullptr});
+    EXPECT_EQ(visibleTexts("errorView"), QStringList({"There is a problem...", "OK"}));
+    tap("errorView/closeButton");
+
+    server.start();
+    advance(5s);
+    settle();
+    signIn();
+
+    server.stop();
+    advance(20s);
+    EXPECT_EQ(appState(), "title") << "while the network is there it is checked only every 30 s";
+    advance(10s);
+    EXPECT_EQ(appState(), "nonetwork");
+    EXPECT_TRUE(textOf("noNetWorkLabel").contains("connection"));
+    screenshot("startup-no-network");
+}
+
+TEST_F(Shell, AMenuThatCannotBeLoadedEndsTheRunOnEitherEndingPage)
+{
+    server.fail("xhtmlLoad");
+    for (const QString platform : {"tablet", "browser"}) {
+        editConfig("<platform>tablet|", "<platform>" + platform + '|');
+        EXPECT_THROW((launch(), signIn()), base::Error);
+        EXPECT_EQ(appState(), "ending");
+        tap("errorView/closeButton");
+        EXPECT_TRUE(sees("creditsView/creditsRichText"));
+        screenshot("startup-ending-" + platform);
+        device.store.objects.clear();
+    }
+
+    tap("weWouldLabel");
+    tap("moreButton");
+    EXPECT_EQ(device.browser.opened, QStringList({server.url("/questionnaire/pkvv2feedback.php"),
+                                                  "https://www.example.com/bandwise"}));
+}

@@ -1,0 +1,82 @@
+#include "tests/support/AppTest.h"
+
+#include "app/tolvakite/BandwiseKite.h"
+#include "framework/common/CommonNotifications.h"
+#include "framework/common/model/ConfigProxy.h"
+#include "platform/mvc/StateMachine.h"
+#include "tests/support/Paths.h"
+
+#include <QDir>
+
+namespace support {
+
+RunningApp::RunningApp() : server(devserver::TestServer::quickOptions(sourcePath("sample")))
+{
+    device.runtime.applicationFolder = QUrl("http://application/");
+    editConfig("http://127.0.0.1:8642", server.url(""));
+}
+
+void RunningApp::serveConfigFiles()
+{
+    for (const QFileInfo& info : QDir(":/config").entryInfoList()) {
+        QFile file(info.filePath());
+        file.open(QIODevice::ReadOnly);
+        QString text = file.readAll();
+        for (const auto& [before, after] : std::as_const(m_configEdits))
+            text.replace(before, after);
+        device.network.serve(device.runtime.applicationFolder.toString() + info.fileName(), text.toUtf8());
+    }
+}
+
+void RunningApp::launch()
+{
+    quit();
+    m_sent.clear();
+    serveConfigFiles();
+    m_stage = tolvakite::BandwiseKite::start(device);
+    QObject::connect(&facade(), &mvc::Facade::delivering, [this](const mvc::Notification& note) {
+        if (!note.is(mvc::StateMachine::ACTION))
+            m_sent.append(note);
+    });
+    showStage();
+    settle();
+}
+
+void RunningApp::signIn(const QString& email, const QString& productCode)
+{
+    if (!m_stage)
+        launch();
+    common::User user;
+    user.email = email;
+    user.password = PASSWORD;
+    send({common::CommonNotifications::LOGIN, {user, common::Config::LOGIN_BY_EMAIL, true, productCode}});
+    settle();
+    if (appState() != u"title")
+        throw base::Error("Signing in led to the state " + appState());
+}
+
+void RunningApp::signOut()
+{
+    send(common::CommonNotifications::LOGOUT);
+    settle();
+}
+
+QString RunningApp::appState() const
+{
+    return view<tolvakite::BandwiseKite>()->currentState();
+}
+
+void RunningApp::send(const mvc::Notification& note)
+{
+    facade().sendNotification(note);
+    flush();
+}
+
+QList<mvc::Notification> RunningApp::sent(const QString& name) const
+{
+    QList<mvc::Notification> notes = m_sent;
+    notes.removeIf([&](const mvc::Notification& note) { return note.name() != name; });
+    return notes;
+}
+
+} // namespace support

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace support {
+
+/// Makes a run independent of the machine. It must exist before the application object.
+class Environment {
+public:
+    Environment()
+    {
+        // A test that needs a real display or a sound server is started with these two set.
+        if (!qEnvironmentVariableIsSet("BANDWISE_TEST_DISPLAY")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("QT_QUICK_BACKEND", "software");
+        }
+        qputenv("PULSE_SERVER", qEnvironmentVariable("BANDWISE_TEST_PULSE", "unix:/nonexistent").toUtf8());
+
+        qputenv("XDG_RUNTIME_DIR", m_runtimeFolder.path().toUtf8());
+        qputenv("QSG_RENDER_LOOP", "basic");
+        qputenv("LC_ALL", "C.UTF-8");
+        qputenv("TZ", "Europe/London");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+
+private:
+    QTemporaryDir m_runtimeFolder;
+};
+
+} // namespace support
