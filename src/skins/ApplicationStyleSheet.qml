@@ -26,6 +26,8 @@ SkinStyleSheet {
     // Signing in
 
     // Title, home and zones
+    SkinRule { view: "components::SpinnerDropDownList"; skin: "kite/components/SpinnerDropDownListSkin.qml" }
+    SkinRule { view: "components::PatchedSpinnerList"; skin: "kite/components/PatchedSpinnerListSkin.qml" }
 
     // Exercises
 
