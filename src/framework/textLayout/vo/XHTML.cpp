@@ -1,6 +1,7 @@
 #include "framework/textLayout/vo/XHTML.h"
 
 #include "framework/lumio/vo/Href.h"
+#include "framework/textLayout/vo/FlowElementXmlBiMap.h"
 #include "platform/base/Error.h"
 #include "platform/base/Logger.h"
 #include "platform/css/Selector.h"
@@ -59,7 +60,8 @@ QStringList classesOf(const xml::Node& node)
 } // namespace
 
 XHTML::XHTML(const xml::Node& xml, std::shared_ptr<lumio::Href> href, bool useCacheBuster)
-    : m_xml(normalisedCopy(xml)), m_href(std::move(href)), m_useCacheBuster(useCacheBuster)
+    : m_xml(normalisedCopy(xml)), m_flowElementXmlBiMap(std::make_shared<FlowElementXmlBiMap>()),
+      m_href(std::move(href)), m_useCacheBuster(useCacheBuster)
 {
 }
 
@@ -68,6 +70,7 @@ void XHTML::setXml(const xml::Node& xml)
     if (xml == m_xml)
         return;
     m_xml = normalisedCopy(xml);
+    m_flowElementXmlBiMap = std::make_shared<FlowElementXmlBiMap>();
     onXmlReplaced();
     emit xmlChange();
 }

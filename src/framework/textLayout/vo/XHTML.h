@@ -19,6 +19,8 @@ class Http;
 
 namespace textLayout {
 
+class FlowElementXmlBiMap;
+
 /// One loaded XHTML file: the menu, a plain page or an exercise. Views that are given the same `Href` share
 /// one document, by `std::shared_ptr`.
 class XHTML : public QObject {
@@ -32,6 +34,9 @@ public:
     const xml::Node& xml() const { return m_xml; }
     /// Keeps a copy of `xml`, with its texts trimmed and without the XHTML namespace declaration.
     void setXml(const xml::Node& xml);
+
+    /// Shared by all rich texts that show this document. Replacing the XML starts a new one.
+    const std::shared_ptr<FlowElementXmlBiMap>& flowElementXmlBiMap() const { return m_flowElementXmlBiMap; }
 
     const std::shared_ptr<lumio::Href>& href() const { return m_href; }
     QString rootPath() const;
@@ -69,6 +74,8 @@ public:
 signals:
     void xmlChange();
     void externalStylesheetsLoaded();
+    /// Emitted by whoever has shown the correct answers; the rich texts then reveal what was held back.
+    void seeAnswers();
 
 protected:
     /// Runs before `xmlChange` is emitted, but not for the XML given to the constructor.
@@ -79,6 +86,7 @@ private:
     void announceStyleSheets();
 
     xml::Node m_xml;
+    std::shared_ptr<FlowElementXmlBiMap> m_flowElementXmlBiMap;
     std::shared_ptr<lumio::Href> m_href;
     bool m_useCacheBuster;
     bool m_externalStyleSheetsLoaded = false;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/textLayout/conversion/ComponentTags.h"
+
+namespace ui {
+class SkinnableComponent;
+}
+
+namespace textLayout {
+
+/// What an application decides once for all its rich texts: `stage.shared<RichTextSettings>()`.
+struct RichTextSettings {
+    /// The name by which `@media` rules address this device.
+    QString media;
+    /// Added to every absolute font size that comes from CSS.
+    int fontSizeOffset = 0;
+    /// Makes the control of a drop-down gap; unset, a plain drop-down list is used.
+    std::function<ui::SkinnableComponent*()> dropDownFactory;
+    ComponentTags componentTags = standardComponentTags();
+};
+
+} // namespace textLayout

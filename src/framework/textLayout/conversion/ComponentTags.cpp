@@ -1,0 +1,10 @@
+#include "framework/textLayout/conversion/ComponentTags.h"
+
+namespace textLayout {
+
+ComponentTags standardComponentTags()
+{
+    return {};
+}
+
+} // namespace textLayout

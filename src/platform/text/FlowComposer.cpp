@@ -1,0 +1,259 @@
+#include "platform/text/FlowComposer.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/text/ParagraphLayout.h"
+#include "platform/text/TextFlow.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace text {
+
+namespace {
+
+/// In font sizes.
+constexpr double LIST_INDENT = 1.75;
+constexpr double MARKER_GAP = 0.5;
+
+constexpr double INFINITE = std::numeric_limits<double>::infinity();
+
+QString markerText(ComputedFormat::ListStyle style, int number)
+{
+    if (style == ComputedFormat::ListStyle::Decimal)
+        return QString::number(number) + '.';
+    return style == ComputedFormat::ListStyle::Disc ? QStringLiteral("•") : QString();
+}
+
+/// Calls `visit` with the layout of each paragraph that still has one.
+template <class Visit>
+void forEachLayout(const std::vector<const ParagraphElement*>& paragraphs, Visit visit)
+{
+    for (const ParagraphElement* paragraph : paragraphs) {
+        if (const ParagraphLayout* layout = paragraph->currentLayout())
+            visit(*layout);
+    }
+}
+
+} // namespace
+
+FlowComposer::FlowComposer(TextFlow& flow, std::optional<double> width) : m_width(width)
+{
+    const QMarginsF padding = flow.padding();
+    const int columns = width ? flow.computedFormat().columnCount : 1;
+    if (columns > 1) {
+        const double gap = flow.computedFormat().columnGap;
+        m_columnPitch = std::floor((*width - padding.left() - padding.right() + gap) / columns);
+        m_width = padding.left() + m_columnPitch - gap + padding.right();
+    }
+
+    m_bottom = padding.top();
+    m_contentSize.setWidth(padding.left() + padding.right());
+    placeChildren(flow, {padding.left(), padding.right()});
+    for (const FloatArea::Placed& placed : m_floats.floats())
+        m_bottom = std::max(m_bottom, placed.rectangle.bottom());
+
+    balanceColumns(columns, padding.top());
+    m_contentSize.rwidth() += columnShift(m_columnTops.size() - 1).x();
+    m_contentSize.setHeight(m_bottom + padding.bottom());
+}
+
+void FlowComposer::placeChildren(const FlowGroupElement& container, Edges edges)
+{
+    int itemNumber = 0;
+    for (const auto& child : container.childElements())
+        placeBlock(static_cast<FlowGroupElement&>(*child), edges, itemNumber);
+}
+
+void FlowComposer::placeBlock(FlowGroupElement& block, Edges edges, int& itemNumber)
+{
+    const QMarginsF padding = block.computedFormat().padding;
+    edges = {edges.left + padding.left(), edges.right + padding.right()};
+    m_bottom += padding.top();
+
+    if (auto* paragraph = qobject_cast<ParagraphElement*>(&block))
+        placeParagraph(*paragraph, edges);
+    else if (qobject_cast<ListItemElement*>(&block))
+        placeListItem(block, edges, ++itemNumber);
+    else
+        placeChildren(block, edges);
+    m_bottom += padding.bottom();
+}
+
+void FlowComposer::placeParagraph(ParagraphElement& paragraph, Edges edges)
+{
+    const ComputedFormat& format = paragraph.computedFormat();
+    const double space = m_paragraphs.empty() ? 0 : std::max(m_pendingSpace, format.paragraphSpaceBefore);
+
+    ParagraphLayout& layout = paragraph.layout();
+    layout.origin = {edges.left, m_bottom + space};
+    layout.layOut(m_width ? std::optional(std::max(0.0, *m_width - edges.left - edges.right)) : std::nullopt,
+                  m_floats.seenFrom(layout.origin));
+    m_paragraphs.push_back(&paragraph);
+
+    double right = 0;
+    for (const ParagraphLayout::Line& line : layout.lines())
+        right = std::max(right, line.box.right());
+    for (const auto& [rectangle, isLeft] : layout.ownFloats()) {
+        m_floats.add({rectangle.translated(layout.origin), isLeft});
+        right = std::max(right, rectangle.right());
+    }
+    m_contentSize.setWidth(std::max(m_contentSize.width(), edges.left + right + edges.right));
+
+    const auto firstLine = std::find_if(layout.lines().begin(), layout.lines().end(),
+                                        [](const auto& line) { return line.box.height() > 0; });
+    if (firstLine == layout.lines().end())
+        return;
+    m_baselines.push_back(layout.origin.y() + firstLine->baseline);
+    m_bottom = layout.origin.y() + layout.height();
+    m_pendingSpace = format.paragraphSpaceAfter;
+}
+
+void FlowComposer::placeListItem(const FlowGroupElement& item, Edges edges, int number)
+{
+    const ComputedFormat& format = item.computedFormat();
+    const double indent = base::roundHalfUp(LIST_INDENT * format.fontSize);
+    // Beside a float, the marker needs its room as well.
+    const double besideFloat = m_floats.bandAt(m_bottom + m_pendingSpace, 0, INFINITE).left;
+    edges.left = std::max(edges.left, besideFloat) + indent;
+
+    const size_t firstLine = m_baselines.size();
+    placeChildren(item, edges);
+    if (m_baselines.size() == firstLine) {
+        m_baselines.push_back(m_bottom + lineExtent(format).above);
+        m_bottom += lineExtent(format).height();
+    }
+
+    const QString text = markerText(format.listStyleType, number);
+    const double width = QFontMetricsF(format.font).horizontalAdvance(text) + MARKER_GAP * format.fontSize;
+    if (!text.isEmpty())
+        m_markers.push_back({&item, text, {edges.left - width, m_baselines[firstLine]}});
+}
+
+/// Cuts between lines, so that the columns are equally long and none is longer than the one before.
+void FlowComposer::balanceColumns(int count, double top)
+{
+    if (count == 1)
+        return;
+
+    const std::vector<QRectF> lines = lineRects();
+    const double share = (m_bottom - top) / count;
+    const double end = std::exchange(m_bottom, top);
+    m_columnTops = {top};
+    for (size_t i = 1; i < lines.size() && std::ssize(m_columnTops) < count; ++i) {
+        if (lines[i].top() - m_columnTops.back() >= share) {
+            m_bottom = std::max(m_bottom, top + lines[i - 1].bottom() - m_columnTops.back());
+            m_columnTops.push_back(lines[i].top());
+        }
+    }
+    m_bottom = std::max(m_bottom, top + end - m_columnTops.back());
+}
+
+std::pair<double, double> FlowComposer::columnRange(size_t column) const
+{
+    // A hair above the first line, whose top has been through sums of fractions.
+    const auto topOf = [this](size_t index) { return m_columnTops[index] - 0.01; };
+    return {column > 0 ? topOf(column) : -INFINITE,
+            column + 1 < m_columnTops.size() ? topOf(column + 1) : INFINITE};
+}
+
+QPointF FlowComposer::columnShift(size_t column) const
+{
+    return {static_cast<double>(column) * m_columnPitch, m_columnTops.front() - m_columnTops[column]};
+}
+
+QPointF FlowComposer::shiftAt(double y) const
+{
+    size_t column = 0;
+    while (y >= columnRange(column).second)
+        ++column;
+    return columnShift(column);
+}
+
+std::vector<QRectF> FlowComposer::lineRects() const
+{
+    std::vector<QRectF> rectangles;
+    forEachLayout(m_paragraphs, [&](const ParagraphLayout& layout) {
+        for (const ParagraphLayout::Line& line : layout.lines()) {
+            const QRectF box = line.box.translated(layout.origin);
+            if (box.height() > 0)
+                rectangles.push_back(box.translated(shiftAt(box.top())));
+        }
+    });
+    return rectangles;
+}
+
+std::optional<QRectF> FlowComposer::characterRect(const FlowLeafElement& leaf, qsizetype index) const
+{
+    const ParagraphElement* paragraph = leaf.getParagraph();
+    const ParagraphLayout* layout = paragraph ? paragraph->currentLayout() : nullptr;
+    std::optional<QRectF> rectangle = layout ? layout->characterRect(leaf, index) : std::nullopt;
+    if (rectangle)
+        rectangle->translate(layout->origin + shiftAt(layout->origin.y() + rectangle->center().y()));
+    return rectangle;
+}
+
+FlowLeafElement* FlowComposer::leafAt(QPointF point) const
+{
+    FlowLeafElement* leaf = nullptr;
+    for (size_t column = 0; column < m_columnTops.size(); ++column) {
+        const QPointF inColumn = point - columnShift(column);
+        if (shiftAt(inColumn.y()) != columnShift(column))
+            continue;
+        forEachLayout(m_paragraphs, [&](const ParagraphLayout& layout) {
+            leaf = leaf ? leaf : layout.leafAt(inColumn - layout.origin);
+        });
+    }
+    return leaf;
+}
+
+void FlowComposer::paint(QPainter& painter, const QRectF& visible) const
+{
+    const QTransform transform = painter.transform();
+    for (size_t column = 0; column < m_columnTops.size(); ++column) {
+        const std::pair<double, double> range = columnRange(column);
+        forEachLayout(m_paragraphs, [&](const ParagraphLayout& layout) {
+            const QPointF corner = layout.origin + columnShift(column);
+            painter.translate(corner);
+            layout.paint(painter, visible.translated(-corner),
+                         {range.first - layout.origin.y(), range.second - layout.origin.y()});
+            painter.setTransform(transform);
+        });
+    }
+
+    for (const Marker& marker : m_markers) {
+        painter.setFont(marker.item->computedFormat().font);
+        painter.setPen(marker.item->computedFormat().ink());
+        painter.drawText(marker.position + shiftAt(marker.position.y()), marker.text);
+    }
+}
+
+QString FlowComposer::dump() const
+{
+    const auto place = [this](QPointF point) {
+        point += shiftAt(point.y());
+        return QString("%1,%2 ").arg(base::roundToInt(point.x())).arg(base::roundToInt(point.y()));
+    };
+    const auto box = [&](const QRectF& rectangle) {
+        return place(rectangle.topLeft()) + QString("%1x%2 ")
+                                                .arg(base::roundToInt(rectangle.width()))
+                                                .arg(base::roundToInt(rectangle.height()));
+    };
+
+    QStringList rows;
+    forEachLayout(m_paragraphs, [&](const ParagraphLayout& layout) {
+        for (const FloatArea::Placed& placed : layout.ownFloats())
+            rows << box(placed.rectangle.translated(layout.origin)) + "(float)";
+        for (const ParagraphLayout::Line& line : layout.lines()) {
+            if (line.box.height() > 0)
+                rows << box(line.box.translated(layout.origin)) + layout.textOf(line);
+        }
+    });
+    for (const Marker& marker : m_markers)
+        rows << place(marker.position) + marker.text;
+    return rows.join('\n');
+}
+
+} // namespace text

@@ -1,0 +1,270 @@
+#include "platform/text/FlowItem.h"
+
+#include "platform/base/Connect.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <algorithm>
+
+namespace text {
+
+namespace {
+
+/// Painted beyond each edge of the window, so that scrolling repaints only now and then.
+constexpr double RESERVE = 256;
+/// For italics, accents and markers that reach out of the text's rectangle.
+constexpr double OVERHANG = 8;
+
+using InlineChain = std::vector<QPointer<FlowElement>>;
+
+/// The leaf and the inline groups around it. A listener may destroy any of them.
+InlineChain chainOf(FlowElement* element)
+{
+    InlineChain chain;
+    for (; element && element->isInline(); element = element->parentElement())
+        chain.emplace_back(element);
+    return chain;
+}
+
+bool holds(const InlineChain& chain, const FlowElement* element)
+{
+    return element && std::find(chain.begin(), chain.end(), element) != chain.end();
+}
+
+template <class Paint>
+QImage render(const QRectF& rectangle, double scale, const QColor& background, Paint paint)
+{
+    QImage image((rectangle.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(scale);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-rectangle.topLeft());
+    paint(painter);
+    return image;
+}
+
+} // namespace
+
+FlowItem::FlowItem()
+{
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+}
+
+void FlowItem::setTextFlow(std::unique_ptr<TextFlow> flow)
+{
+    m_flow = std::move(flow);
+    m_flow->m_container = this;
+    base::on(m_flow.get(), &TextFlow::damaged, this, [this] { polish(); });
+    base::on(m_flow.get(), &TextFlow::updateRequested, this, [this] { updateFlow(); });
+    repaint();
+}
+
+void FlowItem::repaint()
+{
+    m_needsRepaint = true;
+    polish();
+}
+
+QRectF FlowItem::drawingRect() const
+{
+    const QSizeF content = m_flow ? m_flow->composer().contentSize() : QSizeF();
+    return QRectF({}, content.expandedTo(size())) + QMarginsF(OVERHANG, OVERHANG, OVERHANG, OVERHANG);
+}
+
+void FlowItem::paint(QPainter& painter, const QRectF& visible) const
+{
+    if (m_flow)
+        m_flow->composer().paint(painter, visible);
+}
+
+void FlowItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange) {
+        // An item is not told when it scrolls, so it looks where it is before every frame.
+        disconnect(m_frameConnection);
+        if (data.window)
+            m_frameConnection =
+                base::on(data.window, &QQuickWindow::afterAnimating, this, [this] { paintVisiblePart(); });
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void FlowItem::updatePolish()
+{
+    base::guarded([this] {
+        if (m_flow && m_flow->isDamaged())
+            updateFlow();
+        paintVisiblePart();
+    });
+}
+
+double FlowItem::sceneScale() const
+{
+    const double scale = mapRectToScene({0, 0, 100, 100}).width() / 100;
+    return std::round(scale * (window() ? window()->effectiveDevicePixelRatio() : 1) * 1000) / 1000;
+}
+
+/// Paints here rather than in the scene graph's thread, because shaped text belongs to the fonts of the
+/// thread that shaped it.
+void FlowItem::paintVisiblePart()
+{
+    const double scale = sceneScale();
+    if (!window() || !isVisible() || scale <= 0)
+        return;
+
+    const QRectF windowRect({}, window()->size());
+    const QRectF visible = mapRectFromScene(windowRect) & drawingRect();
+    const bool isCovered =
+        visible.isEmpty() || (m_paintedRect.contains(visible) && m_image.devicePixelRatio() == scale);
+    const QRectF nearby =
+        mapRectFromScene(windowRect + QMarginsF(RESERVE, RESERVE, RESERVE, RESERVE)) & drawingRect();
+    if (!m_needsRepaint && isCovered && (m_image.isNull() || !nearby.isEmpty()))
+        return;
+
+    // On whole pixels of the screen, so that nothing is blurred or dropped by scaling the picture.
+    const QPointF corner = mapToScene({0, 0}) * window()->effectiveDevicePixelRatio();
+    const QTransform toScreen(scale, 0, 0, scale, corner.x(), corner.y());
+    m_paintedRect = nearby.isEmpty()
+                        ? QRectF()
+                        : toScreen.inverted().mapRect(QRectF(toScreen.mapRect(nearby).toAlignedRect()));
+    m_image = render(m_paintedRect, scale, Qt::transparent,
+                     [this](QPainter& painter) { paint(painter, m_paintedRect); });
+    m_needsRepaint = false;
+    m_needsUpload = true;
+    update();
+}
+
+QSGNode* FlowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    if (old && !m_needsUpload)
+        return old;
+    delete old;
+    m_needsUpload = false;
+    if (m_image.isNull())
+        return nullptr;
+
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(m_image));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(m_image.rect());
+    node->setRect(m_paintedRect);
+    return node;
+}
+
+QImage FlowItem::snapshot(const QRectF& rectangle) const
+{
+    return render(rectangle, sceneScale(), Qt::white,
+                  [&](QPainter& painter) { paintWithInnerFlows(painter, rectangle); });
+}
+
+void FlowItem::paintWithInnerFlows(QPainter& painter, const QRectF& visible) const
+{
+    paint(painter, visible);
+    for (const QQuickItem* child : childItems()) {
+        if (const auto* inner = qobject_cast<const FlowItem*>(child)) {
+            painter.translate(inner->position());
+            inner->paintWithInnerFlows(painter, visible.translated(-inner->position()));
+            painter.translate(-inner->position());
+        }
+    }
+}
+
+FlowLeafElement* FlowItem::leafAt(QPointF point) const
+{
+    return m_flow ? m_flow->composer().leafAt(point) : nullptr;
+}
+
+const LinkElement* FlowItem::linkAround(const FlowElement* element)
+{
+    for (; element; element = element->parentElement()) {
+        if (const auto* link = qobject_cast<const LinkElement*>(element); link && !link->href.isEmpty())
+            return link;
+    }
+    return nullptr;
+}
+
+void FlowItem::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedLeaf = leafAt(event->position());
+    event->setAccepted(acceptsPress(m_pressedLeaf));
+    if (!event->isAccepted())
+        return;
+
+    base::guarded([&] {
+        const QPointer alive(this);
+        for (const auto& element : chainOf(m_pressedLeaf)) {
+            if (element)
+                emit element->pressed(event->scenePosition());
+        }
+        if (alive)
+            emit pressed(event->scenePosition());
+    });
+}
+
+void FlowItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!contains(event->position()))
+        return;
+
+    base::guarded([&] {
+        const QPointer alive(this);
+        FlowLeafElement* leaf = leafAt(event->position());
+        const bool isOnText = leaf == m_pressedLeaf && qobject_cast<SpanElement*>(leaf);
+        const InlineChain pressedChain = chainOf(m_pressedLeaf);
+        const QPointer link = linkAround(leaf);
+        for (const auto& element : chainOf(leaf)) {
+            if (holds(pressedChain, element))
+                emit element->clicked(event->scenePosition());
+        }
+        if (alive && holds(pressedChain, link))
+            emit linkActivated(link->href, link->target.isEmpty() ? "_blank" : link->target);
+        if (alive)
+            emit clicked(event->scenePosition(), isOnText);
+    });
+}
+
+void FlowItem::hoverMoveEvent(QHoverEvent* event)
+{
+    hover(leafAt(event->position()));
+    event->ignore();
+}
+
+void FlowItem::hoverLeaveEvent(QHoverEvent* event)
+{
+    hover(nullptr);
+    event->ignore();
+}
+
+void FlowItem::hover(FlowLeafElement* leaf)
+{
+    if (leaf == m_hoveredLeaf)
+        return;
+    if (linkAround(leaf))
+        setCursor(Qt::PointingHandCursor);
+    else if (linkAround(m_hoveredLeaf))
+        unsetCursor();
+
+    const InlineChain left = chainOf(std::exchange(m_hoveredLeaf, leaf));
+    const InlineChain entered = chainOf(leaf);
+    base::guarded([&] {
+        for (const auto& element : left) {
+            if (element && !holds(entered, element))
+                emit element->rolledOut();
+        }
+        for (const auto& element : entered) {
+            if (element && !holds(left, element))
+                emit element->rolledOver();
+        }
+    });
+}
+
+} // namespace text

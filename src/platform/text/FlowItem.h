@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/text/TextFlow.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace text {
+
+/// Shows one flow and passes the pointer on to its elements. Only what lies in or near the window is
+/// painted, so a long text costs no more than a short one. Subclasses decide when and how to compose.
+class FlowItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// Null when there is none.
+    TextFlow* textFlow() const { return m_flow.get(); }
+
+    /// The part of the item's coordinates for which there are pixels at present.
+    QRectF paintedRect() const { return m_paintedRect; }
+    /// What the flow and the flows of the items within it show in `rectangle`, on white.
+    QImage snapshot(const QRectF& rectangle) const;
+
+signals:
+    /// Anywhere on the item; after the signals of the elements under the pointer.
+    void pressed(QPointF scenePosition);
+    /// `isOnText` is false for blank space and graphics.
+    void clicked(QPointF scenePosition, bool isOnText);
+    void linkActivated(const QString& href, const QString& target);
+
+protected:
+    FlowItem();
+
+    void setTextFlow(std::unique_ptr<TextFlow> flow);
+    /// Composes the flow now. Called for `TextFlow::update`, and before a frame when the flow is damaged.
+    virtual void updateFlow() = 0;
+    /// To be called after each composition.
+    void repaint();
+    /// All that `paint` may touch.
+    virtual QRectF drawingRect() const;
+    virtual void paint(QPainter& painter, const QRectF& visible) const;
+    /// A press that is refused goes to the items underneath.
+    virtual bool acceptsPress(const FlowLeafElement* /*leaf*/) const { return true; }
+    /// The nearest link with an address around `element`, if any.
+    static const LinkElement* linkAround(const FlowElement* element);
+
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
+    void mousePressEvent(QMouseEvent* event) final;
+    void mouseReleaseEvent(QMouseEvent* event) final;
+    void hoverMoveEvent(QHoverEvent* event) final;
+    void hoverLeaveEvent(QHoverEvent* event) final;
+
+    FlowLeafElement* leafAt(QPointF point) const;
+    void hover(FlowLeafElement* leaf);
+    void paintVisiblePart();
+    void paintWithInnerFlows(QPainter& painter, const QRectF& visible) const;
+    double sceneScale() const;
+
+    std::unique_ptr<TextFlow> m_flow;
+    QPointer<FlowLeafElement> m_pressedLeaf;
+    QPointer<FlowLeafElement> m_hoveredLeaf;
+    QMetaObject::Connection m_frameConnection;
+    QImage m_image;
+    QRectF m_paintedRect;
+    bool m_needsRepaint = true;
+    bool m_needsUpload = false;
+};
+
+} // namespace text

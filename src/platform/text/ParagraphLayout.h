@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/text/FloatArea.h"
+#include "platform/text/ShapedParagraph.h"
+
+namespace text {
+
+/// The lines and floats of one paragraph. Its geometry is measured from the corner of its text.
+class ParagraphLayout {
+public:
+    using Run = ShapedParagraph::Run;
+
+    struct Line {
+        /// As wide as the text and as high as the line.
+        QRectF box;
+        double baseline;
+        /// A line without text sets its graphics side by side from its top.
+        bool hasText;
+        QTextLine text;
+
+        int start() const { return text.textStart(); }
+        int end() const { return text.textStart() + text.textLength(); }
+    };
+
+    explicit ParagraphLayout(const ParagraphElement& paragraph) : m_paragraph(paragraph) {}
+
+    /// Breaks the text into lines beside `floats`. Does nothing when both are as they were last time.
+    void layOut(std::optional<double> width, const FloatArea& floats);
+
+    const std::vector<Line>& lines() const { return m_lines; }
+    /// Those that the paragraph itself brings.
+    std::span<const FloatArea::Placed> ownFloats() const;
+    /// Of the lines; floats may reach further.
+    double height() const { return m_height; }
+
+    /// For a graphic, its rectangle without padding; for an empty span, a rectangle without width.
+    std::optional<QRectF> characterRect(const FlowLeafElement& leaf, qsizetype index) const;
+    FlowLeafElement* leafAt(QPointF point) const;
+    /// Paints the lines and floats whose tops lie in `range`, as far as they touch `visible`.
+    void paint(QPainter& painter, const QRectF& visible, std::pair<double, double> range) const;
+
+    /// For dumps: a graphic reads "[]", and an unbreakable span its text in brackets.
+    QString textOf(const Line& line) const;
+
+    /// Where the flow has put the paragraph's text.
+    QPointF origin;
+
+private:
+    void breakLine(QTextLine text);
+    void fitBesideFloats(QTextLine& text);
+    bool floatFitsIn(const QTextLine& text, const FloatArea::Band& band) const;
+    bool overflows(const QTextLine& text, const FloatArea::Band& band) const;
+    void placeNextFloat();
+    double width() const;
+
+    const Line& lineAt(int position) const;
+    /// The part of a run's characters from `start` up to `end` that lies in `line`.
+    QRectF rectOf(const Run& run, const Line& line, int start, int end) const;
+    void paintLine(QPainter& painter, const Line& line) const;
+
+    const ParagraphElement& m_paragraph;
+    std::optional<ShapedParagraph> m_shaped;
+    std::optional<double> m_width;
+    FloatArea m_floatsBefore;
+    /// Those from before, and then one for each of `m_floatRuns`.
+    FloatArea m_floats;
+    std::vector<const Run*> m_floatRuns;
+    std::vector<Line> m_lines;
+    Extent m_strut;
+    double m_height = 0;
+};
+
+} // namespace text

@@ -1,0 +1,139 @@
+#include "platform/text/ShapedParagraph.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/text/FlowGroupElement.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace text {
+
+namespace {
+
+/// Stretched by letter spacing, an invisible dash reserves exactly a given width. The object replacement
+/// character reserves nothing outside a QTextDocument, and a no-break space gives wrong widths.
+constexpr QChar STAND_IN(0x2014);
+constexpr double DEFAULT_TAB_DISTANCE = 48;
+
+Extent letterExtent(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    return {metrics.ascent(), metrics.descent()};
+}
+
+} // namespace
+
+Extent lineExtent(const ComputedFormat& format)
+{
+    // Whole pixels keep every baseline sharp.
+    const Extent letters = letterExtent(format.font);
+    const double height = base::roundHalfUp(format.lineHeight.of(format.fontSize));
+    const double above = base::roundHalfUp(letters.above + (height - letters.height()) / 2);
+    return {above, height - above};
+}
+
+ShapedParagraph::ShapedParagraph(const ParagraphElement& paragraph, std::optional<double> width)
+    : m_format(paragraph.computedFormat()), m_width(width)
+{
+    addLeaves(paragraph);
+
+    QTextOption option(width ? m_format.textAlign : Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabs(m_format.tabStops);
+    option.setTabStopDistance(DEFAULT_TAB_DISTANCE);
+
+    m_layout.setText(m_text);
+    m_layout.setFont(m_format.font);
+    m_layout.setTextOption(option);
+    m_layout.setFormats(m_ranges);
+    m_layout.setCacheEnabled(true);
+}
+
+void ShapedParagraph::addLeaves(const FlowGroupElement& group)
+{
+    for (const auto& child : group.childElements()) {
+        if (const auto* inner = qobject_cast<FlowGroupElement*>(child.get())) {
+            addLeaves(*inner);
+            continue;
+        }
+
+        Run run{.leaf = child->getFirstLeaf(), .start = static_cast<int>(m_text.size())};
+        if (auto* span = qobject_cast<SpanElement*>(run.leaf))
+            addSpan(run, *span);
+        else if (auto* graphic = qobject_cast<InlineGraphicElement*>(run.leaf))
+            addGraphic(run, *graphic);
+        run.end = static_cast<int>(m_text.size());
+        m_runs.push_back(run);
+    }
+}
+
+void ShapedParagraph::addSpan(Run& run, SpanElement& span)
+{
+    const ComputedFormat& format = span.computedFormat();
+    run.body = letterExtent(format.font);
+    run.line = lineExtent(format);
+    if (!span.isBreakable()) {
+        run.solidSpan = &span;
+        run.width = std::min(QFontMetricsF(format.font).horizontalAdvance(span.text()), MAX_LENGTH);
+        return reserve(run);
+    }
+
+    m_text += QString(span.text()).replace('\n', QChar::LineSeparator);
+    QTextCharFormat difference;
+    if (format.font != m_format.font)
+        difference.setFont(format.font);
+    if (format.ink() != m_format.ink())
+        difference.setForeground(format.ink());
+    if (difference.propertyCount() > 0)
+        m_ranges.append({run.start, static_cast<int>(span.textLength()), difference});
+}
+
+void ShapedParagraph::addGraphic(Run& run, InlineGraphicElement& graphic)
+{
+    const QMarginsF& padding = graphic.computedFormat().padding;
+    const QSizeF picture = graphic.sizeWithin(m_width);
+    const QSizeF size = picture.grownBy(padding);
+    const double above = base::roundHalfUp(padding.top() + graphic.baseline().value_or(picture.height()));
+
+    m_hasGraphics = true;
+    run.graphic = &graphic;
+    run.width = size.width();
+    run.body = run.line = {above, size.height() - above};
+    if (!run.isFloat())
+        reserve(run);
+}
+
+void ShapedParagraph::reserve(Run& run)
+{
+    // Content has only no-break spaces to put between elements, and a row of them must still wrap.
+    if (m_text.endsWith(STAND_IN) || m_text.endsWith(QChar::Nbsp))
+        m_text += ZERO_WIDTH_SPACE;
+    run.start = static_cast<int>(m_text.size());
+    m_text += STAND_IN;
+
+    QTextCharFormat format;
+    format.setForeground(Qt::transparent);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    format.setFontLetterSpacing(run.width - QFontMetricsF(m_format.font).horizontalAdvance(STAND_IN));
+    m_ranges.append({run.start, 1, format});
+}
+
+std::span<const ShapedParagraph::Run> ShapedParagraph::runsWithin(int start, int end) const
+{
+    const auto first =
+        std::partition_point(m_runs.begin(), m_runs.end(), [&](const Run& run) { return run.end <= start; });
+    return {first,
+            std::partition_point(first, m_runs.end(), [&](const Run& run) { return run.start < end; })};
+}
+
+bool ShapedParagraph::isInvisible(int start, int end) const
+{
+    return start < end && std::all_of(m_text.begin() + start, m_text.begin() + end,
+                                      [](QChar c) { return c == ZERO_WIDTH_SPACE; });
+}
+
+} // namespace text
