@@ -24,6 +24,7 @@ SkinStyleSheet {
     SkinRule { view: "lumio::DynamicView"; skin: "lumio/DynamicViewSkin.qml" }
 
     // Signing in
+    SkinRule { view: "tolva::LoginView"; skin: "tolva/LoginSkin.qml" }
 
     // Title, home and zones
     SkinRule { view: "components::SpinnerDropDownList"; skin: "kite/components/SpinnerDropDownListSkin.qml" }

@@ -2,7 +2,6 @@
 
 #include "app/tolvakite/BandwiseKite.h"
 #include "framework/common/CommonNotifications.h"
-#include "framework/common/model/ConfigProxy.h"
 #include "platform/mvc/StateMachine.h"
 #include "tests/support/Paths.h"
 
@@ -46,13 +45,21 @@ void RunningApp::signIn(const QString& email, const QString& productCode)
 {
     if (!m_stage)
         launch();
-    common::User user;
-    user.email = email;
-    user.password = PASSWORD;
-    send({common::CommonNotifications::LOGIN, {user, common::Config::LOGIN_BY_EMAIL, true, productCode}});
-    settle();
+    if (appState() == u"login") {
+        if (sees("buttonBar"))
+            tap("buttonBar/module" + productCode);
+        submitSignIn(email, PASSWORD);
+    }
     if (appState() != u"title")
         throw base::Error("Signing in led to the state " + appState());
+}
+
+void RunningApp::submitSignIn(const QString& loginKey, const QString& password)
+{
+    fill("loginKeyInput", loginKey);
+    fill("passwordInput", password);
+    tap("loginButton");
+    settle();
 }
 
 void RunningApp::signOut()

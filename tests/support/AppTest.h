@@ -20,8 +20,11 @@ public:
     /// Starts the application, or ends it and starts it again on the same device, and waits for it to rest.
     void launch();
     void quit() { m_stage.reset(); }
-    /// Launches if need be, signs in and waits for the title screen.
+    /// Launches if need be, signs in on the login screen unless the device remembers somebody, and waits for
+    /// the title screen.
     void signIn(const QString& email = NEWCOMER, const QString& productCode = "52");
+    /// Fills in the login screen and taps its button, whatever comes of it.
+    void submitSignIn(const QString& loginKey, const QString& password);
     void signOut();
 
     /// Replaces a text of the shipped config files from the next launch on.

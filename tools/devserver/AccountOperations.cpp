@@ -31,6 +31,7 @@ Value titleRecord(const Backend& backend, const QStringList& productCodes)
                           {"name", title.attribute("name")},
                           {"productVersion", title.attribute("productVersion")},
                           {"contentLocation", title.attribute("contentLocation")},
+                          {"languageCode", title.attribute("languageCode")},
                           {"loginModifier", title.attribute("loginModifier").toInt()}},
                          "bandwise.Title");
 }

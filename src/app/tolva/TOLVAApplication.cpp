@@ -1,5 +1,6 @@
 #include "app/tolva/TOLVAApplication.h"
 
+#include "app/tolva/view/login/LoginView.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/LumioFacade.h"
 #include "framework/lumio/view/ending/EndingView.h"
@@ -22,6 +23,8 @@ QQuickItem* createNamed(const char* name)
 
 QQuickItem* createScreen(const QString& state)
 {
+    if (state == u"login")
+        return createNamed<LoginView>("loginView");
     if (state == u"ending")
         return createNamed<lumio::EndingView>("creditsView");
     if (state == u"nonetwork")

@@ -2,6 +2,8 @@
 
 #include "app/tolva/TOLVANotifications.h"
 #include "app/tolva/controller/TOLVACommands.h"
+#include "app/tolva/view/login/LoginView.h"
+#include "framework/common/view/login/LoginMediator.h"
 #include "framework/lumio/LXNotifications.h"
 
 namespace tolva {
@@ -9,6 +11,7 @@ namespace tolva {
 TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(stage)
 {
     // Signing in and exercises
+    mapView<LoginView, common::LoginMediator>();
 
     // Title, home and zones
 

@@ -5,6 +5,7 @@
 #include "framework/common/controller/LoginCommands.h"
 #include "framework/common/controller/SessionCommands.h"
 #include "framework/common/view/error/ErrorView.h"
+#include "framework/common/view/login/LoginMediator.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/controller/ApplicationCommands.h"
 #include "framework/lumio/controller/LumioStartupStateMachineCommand.h"
@@ -18,6 +19,7 @@ void LumioFacade::mapViews()
 {
     // The system's screens
     mapView<common::ErrorView, common::ErrorMediator>();
+    mapView<LoginView, common::LoginMediator>();
     mapView<EndingView, EndingMediator>();
     mapView<NoNetworkView, NoNetworkMediator>();
 

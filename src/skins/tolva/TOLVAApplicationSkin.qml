@@ -12,9 +12,9 @@ Item {
         anchors.fill: parent
     }
 
-    // The sign-in card is centred in the 484 pixels on the right.
+    // The sign-in card is centred in the 484 pixels on the right, or in the whole of a narrow window.
     QuorvaneLoginLogo {
-        x: skin.width - 242 - width / 2
+        x: (skin.width >= 900 ? skin.width - 242 : skin.width / 2) - width / 2
         y: skin.height - 76
         visible: skin.host.currentState === "login"
     }

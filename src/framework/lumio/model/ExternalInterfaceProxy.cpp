@@ -1,5 +1,8 @@
 #include "framework/lumio/model/ExternalInterfaceProxy.h"
 
+#include "framework/common/model/LoginProxy.h"
+#include "framework/common/model/ProgressProxy.h"
+#include "framework/lumio/model/ExerciseProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "platform/base/Logger.h"
 
@@ -24,6 +27,14 @@ ExternalInterfaceProxy::ExternalInterfaceProxy() : Proxy(NAME)
     page->addCallback("getDirtyMessage", this, [] {
         const std::optional<QString> message = proxy<LumioProxy>().getDirtyMessage();
         return message ? QVariant(*message) : QVariant::fromValue(nullptr);
+    });
+    page->addCallback("isExerciseDirty", this, [] {
+        if (const ExerciseProxy* running = ExerciseProxy::current())
+            return running->exerciseDirty;
+        // The page asks when it is about to close, so this is the session's last sign of life.
+        if (proxy<common::LoginProxy>().isSignedIn())
+            proxy<common::ProgressProxy>().updateSession();
+        return false;
     });
 }
 

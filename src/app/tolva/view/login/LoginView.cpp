@@ -1,0 +1,31 @@
+#include "app/tolva/view/login/LoginView.h"
+
+#include "app/tolva/TOLVAApplication.h"
+#include "platform/device/Device.h"
+
+namespace tolva {
+
+void LoginView::setSettings(const Settings& settings)
+{
+    if (settings.ipMatchedProductCodes != productCodes())
+        setSelectedProductCode(settings.ipMatchedProductCodes.value(0));
+    lumio::LoginView::setSettings(settings);
+    emit productCodesChanged();
+}
+
+QString LoginView::productVersionText() const
+{
+    if (productCode() == TOLVAApplication::ACADEMIC_MODULE)
+        return copy("AC");
+    return productCode() == TOLVAApplication::GENERAL_TRAINING_MODULE ? copy("GT") : QString();
+}
+
+void LoginView::openStorePage()
+{
+    if (settings().isPlatformiPad)
+        device().urlOpener->open(copy("ipadRateLink"));
+    else if (settings().isPlatformAndroid)
+        device().urlOpener->open(copy("androidRateLink"));
+}
+
+} // namespace tolva

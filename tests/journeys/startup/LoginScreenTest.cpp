@@ -1,0 +1,242 @@
+#include "framework/common/CommonNotifications.h"
+#include "framework/common/model/ConfigProxy.h"
+#include "framework/lumio/model/LumioProxy.h"
+#include "framework/lumio/view/login/BrandingImage.h"
+#include "platform/xml/Parser.h"
+#include "tests/support/AppTest.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+using testing::Contains;
+
+class LoginScreen : public support::AppTest {
+protected:
+    void setAccount(const QString& attribute, const QString& value)
+    {
+        server.backend().account.setAttribute(attribute, value);
+    }
+
+    void fillRegistration(const QString& email, const QString& password, const QString& confirmation)
+    {
+        tap("newUserButton");
+        fill("selfRegisterName", "Mira Okafor");
+        fill("selfRegisterEmail", email);
+        fill("selfRegisterPassword", password);
+        fill("confirmPassword", confirmation);
+    }
+
+    QString menuID() const { return proxy<lumio::LumioProxy>().menu().attribute("id"); }
+    QString learner() const { return proxy<common::ConfigProxy>().getConfig().email; }
+};
+
+TEST_F(LoginScreen, OneLearnerRegistersAnotherSignsInAndIsRemembered)
+{
+    launch();
+    tap("buttonBar/text=General Training");
+    fillRegistration("mira@example.com", "s3cret word", "s3cret word");
+    screenshot("login-register");
+    tap("addUserButton");
+    settle();
+    ASSERT_EQ(appState(), "title");
+    EXPECT_EQ(menuID(), "53");
+    EXPECT_EQ(server.learner("mira@example.com").name, "Mira Okafor");
+    EXPECT_THAT(device.keyring.secrets.values(), testing::ElementsAre("s3cret word"));
+
+    signOut();
+    ASSERT_EQ(appState(), "login");
+    EXPECT_TRUE(device.keyring.secrets.isEmpty());
+    EXPECT_EQ(textOf("loginKeyInput"), "");
+    EXPECT_TRUE(item("module53").property("selected").toBool());
+    tap("buttonBar/text=Academic");
+    submitSignIn(MEI, PASSWORD);
+    EXPECT_EQ(menuID(), "52");
+
+    launch();
+    EXPECT_EQ(appState(), "title");
+    EXPECT_EQ(learner(), MEI);
+    EXPECT_EQ(menuID(), "52");
+
+    EXPECT_FALSE(QJsonDocument(device.store.objects["login"]).toJson().contains(PASSWORD));
+    for (const QString& secret : {QString(PASSWORD), QString("s3cret"), server.calls().back().webSession})
+        EXPECT_FALSE(support::wasLogged(secret)) << qPrintable(secret);
+}
+
+TEST_F(LoginScreen, ADeviceWithoutAKeyringAsksAgain)
+{
+    signIn();
+    device.keyring.secrets.clear();
+    launch();
+    EXPECT_EQ(appState(), "login");
+    EXPECT_FALSE(sees("errorView"));
+}
+
+TEST_F(LoginScreen, AWrongPasswordIsExplainedAndCanBeCorrectedAlsoAfterARememberedStart)
+{
+    signIn();
+    launch();
+    signOut();
+
+    submitSignIn(MEI, "sunset");
+    EXPECT_EQ(textOf("errorMessage"), "That password is not right. Please check it and try again.");
+    screenshot("login-wrong-password");
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 0);
+    EXPECT_EQ(textOf("loginKeyInput"), MEI);
+    EXPECT_EQ(textOf("passwordInput"), "");
+
+    fill("passwordInput", PASSWORD);
+    EXPECT_FALSE(item("passwordInput").property("displayText").toString().contains("sun"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(appState(), "title");
+}
+
+TEST_F(LoginScreen, ARememberedPasswordThatNoLongerWorksEndsOnlyThatRun)
+{
+    signIn();
+    device.keyring.secrets.begin().value() = "changed elsewhere";
+    launch();
+    EXPECT_EQ(appState(), "ending");
+    launch();
+    EXPECT_EQ(appState(), "login");
+}
+
+TEST_F(LoginScreen, EnterMovesToTheFieldThatIsStillNeeded)
+{
+    launch();
+    fill("loginKeyInput", "  ");
+    tap("passwordInput");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(item("loginKeyInput").hasActiveFocus());
+
+    fill("loginKeyInput", MEI);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(item("passwordInput").hasActiveFocus());
+    EXPECT_TRUE(server.calls("login").empty());
+
+    setAccount("verified", "0");
+    launch();
+    fill("loginKeyInput", MEI);
+    key(Qt::Key_Return);
+    EXPECT_EQ(appState(), "title");
+}
+
+TEST_F(LoginScreen, ARegistrationThatFailsKeepsItsForm)
+{
+    launch();
+    fillRegistration(MEI, "secret", "secrte");
+    tap("addUserButton");
+    EXPECT_EQ(textOf("passwordMismatchLabel"), "The two passwords are not the same.");
+    EXPECT_TRUE(server.calls("addUser").empty());
+    screenshot("login-mismatch");
+
+    fill("confirmPassword", "secret");
+    EXPECT_FALSE(sees("passwordMismatchLabel"));
+    tap("addUserButton");
+    EXPECT_TRUE(textOf("errorMessage").contains("already registered"));
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 0);
+
+    tap("cancelButton");
+    EXPECT_FALSE(sees("registerGroup"));
+    tap("newUserButton");
+    EXPECT_EQ(textOf("selfRegisterEmail"), MEI);
+}
+
+TEST_F(LoginScreen, TheLoginOptionDecidesWhatTheKeyIsCalledAndSentAs)
+{
+    editConfig("<loginOption>128</loginOption>", "<prefix>SAMPLE</prefix><ip>192.0.2.1</ip>");
+    for (const auto& [option, caption, field] : {std::tuple("128", "Your email", "email"),
+                                                 {"130", "Your learner ID", "studentID"},
+                                                 {"129", "Your name", "username"},
+                                                 {"4", "Your name", "username"}}) {
+        setAccount("loginOption", option);
+        launch();
+        EXPECT_THAT(visibleTexts("trackingGroup"), Contains(caption));
+        submitSignIn(" key ", "pass");
+        EXPECT_EQ(server.calls("login").back().argument(0),
+                  amf::Value::object({{field, " key "}, {"password", "pass"}, {"ip", "192.0.2.1"}}));
+    }
+
+    setAccount("loginOption", "64");
+    launch();
+    server.clearRecord();
+    submitSignIn(MEI, PASSWORD);
+    EXPECT_TRUE(textOf("errorMessage").contains("option 64"));
+    EXPECT_TRUE(server.calls().empty());
+}
+
+TEST_F(LoginScreen, OffersOnlyWhatTheAccountAllows)
+{
+    setAccount("selfRegister", "2");
+    setAccount("verified", "0");
+    editConfig("52,53", "53");
+    launch();
+    EXPECT_FALSE(sees("buttonBar"));
+    tap("newUserButton");
+    EXPECT_TRUE(sees("selfRegisterId"));
+    for (const char* hidden :
+         {"selfRegisterName", "selfRegisterEmail", "selfRegisterPassword", "confirmPassword"})
+        EXPECT_FALSE(sees(hidden)) << hidden;
+
+    server.answer("getIPMatch", nullptr);
+    launch();
+    EXPECT_FALSE(sees("newUserButton"));
+    tap("forgotPasswordButton");
+    EXPECT_EQ(device.browser.opened,
+              QStringList{"https://www.example.com/password?product=53&account=&option=128"});
+    signIn();
+    EXPECT_TRUE(server.calls("login").back().argument(3).isNull());
+    EXPECT_EQ(proxy<common::ConfigProxy>().getRootID(), 1001);
+}
+
+TEST_F(LoginScreen, BothTabletsStartInBothLanguagesAndLinkToTheirOwnStore)
+{
+    for (const auto& [version, language, button, path, store] :
+         {std::tuple("AND 13,0,0,0", "en", "Sign in", "", "android"),
+          {"IOS 16,0,0,0", "en", "Sign in", "", "ios"},
+          {"AND 13,0,0,0", "zh-CN", "登录", "zh/", "android"},
+          {"IOS 16,0,0,0", "zh-CN", "登录", "zh/", "ios"}}) {
+        device.runtime.version = version;
+        device.runtime.language = language;
+        device.browser.opened.clear();
+        launch();
+        EXPECT_EQ(textOf("loginButton"), button);
+        screenshot(QString("login-") + language);
+        tap("longRateButton");
+        tap("forgotPasswordButton");
+        EXPECT_EQ(device.browser.opened,
+                  QStringList({QString("https://store.example.com/") + path + store + "/bandwise",
+                               QString("https://www.example.com/") + path +
+                                   "password?product=52%2C53&account=1001&option=128"}));
+        signIn();
+        signOut();
+    }
+}
+
+TEST_F(LoginScreen, WorksInEveryShapeOfWindow)
+{
+    launch();
+    for (const QSize size : {QSize(768, 1024), QSize(1280, 800), QSize(1024, 600)}) {
+        resize(size.width(), size.height());
+        screenshot(QString("login-%1x%2").arg(size.width()).arg(size.height()));
+        signIn();
+        signOut();
+    }
+}
+
+TEST(BrandingImage, IsPlacedByItsAlignmentAndPaddings)
+{
+    for (const auto& [attributes, expected] :
+         {std::pair("padding='10' paddingTop='0' verticalAlign='top' horizontalAlign='right'",
+                    QPointF(890, 40)),
+          {"padding='5' verticalAlign='bottom' horizontalAlign='left'", {5, 505}},
+          {"verticalAlign='centre' horizontalAlign='center'", {450, 275}},
+          {"padding='9' verticalAlign='middle'", {1, 2}}}) {
+        const xml::Node image = xml::parse(QString("<image %1/>").arg(attributes));
+        EXPECT_EQ(lumio::placeBrandingImage(image, {1, 2, 100, 50}, {1000, 600}), expected);
+    }
+}
+
+} // namespace

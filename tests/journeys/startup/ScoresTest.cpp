@@ -1,0 +1,126 @@
+#include "framework/common/CommonNotifications.h"
+#include "framework/common/model/ConfigProxy.h"
+#include "framework/common/vo/config/PerformanceLog.h"
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/LumioProxy.h"
+#include "framework/lumio/vo/ExerciseMark.h"
+#include "framework/lumio/vo/Href.h"
+#include "framework/lumio/vo/content/Exercise.h"
+#include "tests/support/AppTest.h"
+
+namespace {
+
+using amf::Value;
+using lumio::LumioProxy;
+using namespace common::CommonNotifications;
+using namespace lumio::LXNotifications;
+
+class Scores : public support::AppTest {
+protected:
+    Scores() { signIn(); }
+
+    void writeScore(int correct, int incorrect, const QString& uid = "52.1000.1300.1301")
+    {
+        send({SCORE_WRITE,
+              std::make_shared<lumio::ExerciseMark>(lumio::ExerciseMark{
+                  .correctCount = correct, .incorrectCount = incorrect, .duration = 40, .UID = uid})});
+    }
+
+    xml::Node node(const QString& id) const { return proxy<LumioProxy>().menuXHTML()->getElementById(id); }
+};
+
+TEST_F(Scores, EnterTheMenuAtOnceAndComeBackTheSameAfterARestart)
+{
+    writeScore(3, 1);
+    writeScore(1, 1);
+    writeScore(0, 0, "0.0.0.0");
+    EXPECT_EQ(node("1301").attribute("done"), "2");
+    EXPECT_EQ(node("1301").elements("score").back().attribute("datetime"), "2025-03-03 10:00:01");
+    EXPECT_EQ(node("1000").attribute("averageScore"), "62");
+    EXPECT_EQ(node("1300").attribute("coverage"), "20");
+    EXPECT_EQ(server.calls("writeMemory").front().argument(0),
+              Value::object({{"lastExerciseCompleted", "52.1000.1300.1301"}}));
+
+    const auto counters = [this] { return node("1000").shallowClone().toXmlString(); };
+    const QString before = counters();
+    launch();
+    EXPECT_EQ(counters(), before);
+}
+
+TEST_F(Scores, CarryTheLocalTimeAndItsZone)
+{
+    for (const auto& [offset, minutes, negative] :
+         {std::tuple(19800, 330, true), {-10800, 180, false}, {0, 0, false}}) {
+        device.time.setNow(QDateTime({2027, 1, 2}, {21, 5, 9}, Qt::OffsetFromUTC, offset));
+        writeScore(1, 0);
+        const devserver::Call call = server.calls("writeScore").back();
+        EXPECT_EQ(call.argument(2), Value("2027-01-02 21:05:09"));
+        EXPECT_EQ(call.argument(4), Value::object({{"minutes", minutes}, {"negative", negative}}));
+    }
+}
+
+TEST_F(Scores, FollowTheSessionThatTheServerNames)
+{
+    server.answer("writeScore", true);
+    writeScore(1, 0);
+    server.answer("writeScore",
+                  Value::object({{"sessionID", "77"}, {"exerciseID", "x'], exercise[id='1301"}}));
+    writeScore(1, 0);
+    EXPECT_FALSE(node("1301").hasAttribute("done"));
+
+    send(SESSION_STOP);
+    EXPECT_EQ(server.calls("stopSession").back().argument(0), Value("77"));
+}
+
+TEST_F(Scores, ThatCannotBeWrittenAreFatalAndNotRetried)
+{
+    const auto expectFatal = [this](const QString& message) {
+        server.clearRecord();
+        writeScore(1, 0);
+        EXPECT_TRUE(textOf("errorMessage").startsWith(message)) << qPrintable(textOf("errorMessage"));
+        tap("errorView/closeButton");
+        EXPECT_EQ(std::exchange(device.system.exits, 0), 1);
+        EXPECT_EQ(server.calls("writeScore").size(), 1u);
+    };
+    server.answer("writeScore", nullptr);
+    expectFatal("Your work could not be saved");
+    server.fail("writeScore", {"AMFPHP_AUTHENTICATE_ERROR", "Who are you?"});
+    expectFatal("You have been signed out");
+    server.restore("writeScore");
+    server.fail("writeMemory", {"7", "The memory is full"});
+    expectFatal("The memory is full");
+}
+
+TEST_F(Scores, ThatAreAnsweredLateTouchNeitherTheNextLearnersMenuNorTheirSession)
+{
+    server.hold("writeScore");
+    writeScore(1, 0);
+    send(NETWORK_UNAVAILABLE);
+    send(NETWORK_AVAILABLE);
+    signIn(MEI);
+    const QString menu = proxy<LumioProxy>().menu().toXmlString();
+    const QString session = proxy<common::ConfigProxy>().getConfig().sessionID;
+
+    server.restore("writeScore");
+    settle();
+    EXPECT_EQ(appState(), "title");
+    EXPECT_EQ(proxy<LumioProxy>().menu().toXmlString(), menu);
+    EXPECT_EQ(proxy<common::ConfigProxy>().getConfig().sessionID, session);
+    EXPECT_TRUE(server.calls("logout").empty());
+}
+
+TEST_F(Scores, APerformanceLogSendsItsDurationOrElseItsStart)
+{
+    send({PERFORMANCE_LOG, {.task = "load & show", .startTime = 1000, .endTime = 1250, .IP = "192.0.2.1"}});
+    send({PERFORMANCE_LOG, {.task = common::PerformanceLog::APP_LOADED}});
+
+    const auto requests = server.requests("/Software/Common/lib/php/writeLog.php");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body,
+              "method=V4K_performance_log&timeTaken=250&task=load%20%26%20show&IP=192.0.2.1");
+    EXPECT_EQ(requests[1].body, "method=V4K_performance_log&startTime=" +
+                                    QByteArray::number(device.time.now().toMSecsSinceEpoch()) +
+                                    "&task=app_loaded");
+}
+
+} // namespace
