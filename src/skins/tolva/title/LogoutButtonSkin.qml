@@ -1,0 +1,6 @@
+import QtQuick
+import Bandwise.Skins
+
+SecondaryButton {
+    iconName: "exit_to_app"
+}

@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Bandwise.App
+import Bandwise.Skins
+
+ColumnLayout {
+    id: skin
+
+    required property QuestionZoneSectionView host
+
+    spacing: 0
+
+    ZonesBars {
+        Layout.fillWidth: true
+        courseClass: skin.host.courseClass
+        headingName: "questionVideoLabel"
+        heading: skin.host.copy(headingName)
+        instructionName: "questionVideoInstructionLabel"
+        instruction: skin.host.copy(instructionName)
+        instructionFontSize: skin.host.instructionFontSize
+    }
+
+    Item {
+        id: shelf
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.max(0, shelf.height - Theme.padding)
+            height: width
+            radius: width / 2
+            color: Theme.courseColor(skin.host.courseClass, "Tint")
+
+            Picture {
+                objectName: "questionZoneEBookGraphic"
+                anchors.fill: parent
+                anchors.margins: parent.height * 0.13
+                path: skin.host.isKnownCourse ? "tolva/zone/assets/" + skin.host.courseClass + "EBook.svg" : ""
+            }
+        }
+    }
+
+    component Action: QuestionZoneButtonSkin {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        pictureBackgroundColor: Theme.courseColor(skin.host.courseClass, "Tint")
+        textBackgroundColor: Theme.courseColor(skin.host.courseClass, "ExamPracticeColor")
+    }
+
+    RowLayout {
+        Layout.margins: Theme.pageMargin
+        Layout.topMargin: 0
+        spacing: Theme.gap
+
+        Action {
+            objectName: "readExamButton"
+            text: skin.host.copy("downloadButton")
+            iconKey: "search"
+            enabled: skin.host.readEnabled
+            onClicked: skin.host.read()
+        }
+        Action {
+            objectName: "downloadExamButton"
+            text: skin.host.copy("pdfButton")
+            iconKey: "download"
+            enabled: skin.host.downloadEnabled
+            onClicked: skin.host.download()
+        }
+        Action {
+            objectName: "videoExamButton"
+            text: skin.host.copy("videoButton")
+            iconKey: "watch"
+            enabled: skin.host.videoEnabled
+        }
+    }
+}

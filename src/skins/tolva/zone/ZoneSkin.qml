@@ -1,0 +1,64 @@
+import QtQuick
+import Bandwise.Platform
+import Bandwise.App
+import Bandwise.Skins
+
+ZoneLayout {
+    id: skin
+
+    required property ZoneView host
+    readonly property real wheelScale: Math.min(1, wheelArea.width / 446, wheelArea.height / 580)
+
+    // The wheel and the course's name, drawn 446 by 580 and shrunk on a small screen.
+    Item {
+        x: skin.wheelArea.x + Math.round((skin.wheelArea.width - width) / 2)
+        y: skin.wheelArea.y + Math.round((skin.wheelArea.height - height) / 2)
+        width: 446
+        height: 580
+        scale: skin.wheelScale
+        visible: skin.host.selectorVisible
+
+        CourseSelector {
+            objectName: "courseSelector"
+            x: -44
+            width: 490
+            height: 470
+            courseClass: skin.host.courseClass
+            disabledCourses: skin.host.disabledCourses
+            tabletMode: skin.host.isPlatformTablet
+        }
+
+        TextLabel {
+            objectName: "courseLabel"
+            y: 488
+            width: parent.width
+            text: skin.host.courseName
+            font: Theme.display
+            color: Theme.courseColor(skin.host.courseClass, "ColorDark")
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    Rectangle {
+        objectName: "ZonesChrome"
+        x: skin.panelArea.x
+        y: skin.panelArea.y
+        width: skin.panelArea.width
+        height: skin.panelArea.height
+        color: Theme.card
+
+        ZoneTabbedViewNavigator {
+            objectName: "sectionNavigator"
+            anchors.fill: parent
+            selectedColor: Theme.courseColor(skin.host.courseClass, "ColorDark")
+            accentColor: Theme.courseColor(skin.host.courseClass, "Color")
+
+            ViewNavigator { objectName: "questionZoneViewNavigator"; styleName: "bare"; label: skin.host.copy(objectName) }
+            ViewNavigator { objectName: "adviceZoneViewNavigator"; styleName: "bare"; label: skin.host.copy(objectName) }
+            ViewNavigator { objectName: "practiceZoneViewNavigator"; styleName: "bare"; label: skin.host.copy(objectName) }
+            ViewNavigator { objectName: "testZoneViewNavigator"; styleName: "bare"; label: skin.host.copy(objectName) }
+        }
+
+        CardEdge {}
+    }
+}

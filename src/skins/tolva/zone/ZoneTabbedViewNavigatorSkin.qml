@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Bandwise.Platform
+import Bandwise.App
+import Bandwise.Skins
+
+Item {
+    id: skin
+
+    required property ZoneTabbedViewNavigator host
+
+    Slot {
+        objectName: "contentGroup"
+        y: tabBar.height
+        width: skin.width
+        height: skin.height - y
+        item: skin.host.selectedNavigator
+    }
+
+    Row {
+        id: tabBar
+        objectName: "tabBar"
+        height: 43
+        Accessible.role: Accessible.PageTabList
+
+        Repeater {
+            model: skin.host.navigators
+
+            ZoneTabbedViewNavigatorTabBarButtonSkin {
+                required property int index
+                required property ViewNavigator modelData
+
+                objectName: modelData.objectName + "Tab"
+                width: Math.round(skin.width * (index + 1) / 4) - Math.round(skin.width * index / 4)
+                height: tabBar.height
+                text: modelData.label
+                enabled: modelData.enabled
+                selected: index === skin.host.selectedIndex
+                selectedColor: skin.host.selectedColor
+                accentColor: skin.host.accentColor
+                onClicked: skin.host.selectedIndex = index
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Bandwise.Skins
+
+// One practice group: its caption over its difficulty.
+DisablableIconItemRenderer {
+    id: row
+
+    property string message
+    property int difficulty
+    property string courseClass
+
+    highlight: Theme.courseColor(courseClass, "Tint")
+    Accessible.description: message + " " + difficulty
+
+    Icon {
+        x: 34 - width / 2
+        anchors.verticalCenter: parent.verticalCenter
+        name: row.enabled ? "chevron_right" : "lock"
+        size: row.enabled ? 36 : 22
+        color: Theme.courseColor(row.courseClass, "ExamPracticeColor")
+    }
+
+    TextLabel {
+        x: row.textX
+        y: 14
+        width: row.width - x - 28
+        text: row.text
+        font: Theme.subheading
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+
+    TextLabel {
+        id: messageLabel
+        x: row.textX
+        y: 40
+        text: row.message
+        font: Theme.typeStyle(13, Font.Normal)
+        color: Theme.muted
+        Accessible.ignored: true
+    }
+
+    DifficultyRenderer {
+        x: Math.round(messageLabel.x + messageLabel.width) + Theme.smallGap
+        anchors.verticalCenter: messageLabel.verticalCenter
+        difficulty: row.difficulty
+        courseClass: row.courseClass
+    }
+}

@@ -1,0 +1,163 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Bandwise.App
+import Bandwise.Skins
+
+Scroller {
+    id: skin
+
+    required property HomeView host
+    // The page is drawn for this height; it stretches on a taller screen and scrolls on a shorter one.
+    readonly property real extraHeight: Math.max(0, height - 640)
+
+    contentHeight: Math.max(height, 640)
+    interactive: contentHeight > height
+
+    Rectangle {
+        width: skin.width
+        height: 176
+        color: Theme.navy
+
+        Picture {
+            x: Math.round(skin.width * 0.622 - width / 2)
+            width: 400
+            height: 176
+            path: "tolva/home/assets/headerBar.svg"
+        }
+
+        TextLabel {
+            objectName: "welcomeLabel"
+            x: 36
+            y: 26
+            width: rateButton.x - x - Theme.largeGap
+            text: skin.host.copy("welcomeLabel", { fullname: skin.host.fullName })
+            font: Theme.greeting
+            color: Theme.card
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+
+        TextLabel {
+            objectName: "noticeLabel"
+            x: 36
+            y: 71
+            width: skin.width * 0.622 - 160
+            text: skin.host.noticeText
+            font: Theme.typeStyle(18, Font.Normal)
+            color: Theme.textOnNavy
+        }
+
+        LongRateButtonSkin {
+            id: rateButton
+            objectName: "longRateButton"
+            x: skin.width - width - Theme.pageMargin
+            y: Theme.pageMargin
+            text: skin.host.copy("longRateButton")
+            onClicked: skin.host.rate()
+        }
+    }
+
+    component CourseCard: CourseButtonSkin {
+        id: card
+
+        objectName: courseClass + "CourseButton"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        tagline: skin.host.copy(courseClass + "Tagline")
+        enabled: !skin.host.disabledCourses.includes(courseClass)
+        onClicked: skin.host.selectCourse(courseClass)
+
+        CourseBarRenderer {
+            objectName: card.courseClass + "CoverageBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 17
+            courseClass: card.courseClass
+            courseCaption: card.text
+        }
+    }
+
+    RowLayout {
+        id: courses
+        x: Theme.pageMargin
+        y: 132
+        width: skin.width - 2 * x
+        height: 280 + skin.extraHeight
+        spacing: Theme.largeGap
+
+        CourseCard { courseClass: "reading"; text: skin.host.copy("Reading") }
+        CourseCard { courseClass: "writing"; text: skin.host.copy("Writing") }
+        CourseCard { courseClass: "speaking"; text: skin.host.copy("Speaking") }
+        CourseCard { courseClass: "listening"; text: skin.host.copy("Listening") }
+    }
+
+    ExamPracticeButton {
+        id: practiceTest
+        objectName: "practiceTestButton"
+        x: courses.x
+        y: courses.y + courses.height + Theme.largeGap
+        width: (courses.width - Theme.largeGap) / 2
+        height: 196
+        text: skin.host.copy("homePracticeTestButton")
+        thumbnailSource: Qt.resolvedUrl("../tolva/home/assets/freePractice.svg")
+        pictureBackgroundColor: Theme.readingTint
+        textBackgroundColor: Theme.readingExamPracticeColor
+        enabled: skin.host.practiceTestEnabled
+        onClicked: skin.host.openPracticeTest()
+    }
+
+    RegisterInfoButton {
+        id: registerButton
+        objectName: "registerInfoButton"
+        x: practiceTest.x + practiceTest.width + Theme.largeGap
+        y: practiceTest.y
+        width: practiceTest.width
+        text: skin.host.copy("registerInfoButton")
+        onClicked: skin.host.openRegistration()
+    }
+
+    Card {
+        x: registerButton.x
+        y: registerButton.y + registerButton.height + Theme.largeGap
+        width: registerButton.width
+        height: 112
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.largeGap
+            spacing: Theme.largeGap
+
+            Picture { implicitWidth: 80; implicitHeight: 80; path: "tolva/home/assets/studyPlanner.svg" }
+
+            Column {
+                Layout.fillWidth: true
+                spacing: 4
+
+                TextLabel {
+                    objectName: "studyPlannerCaptionLabel"
+                    text: skin.host.copy("studyPlannerCaptionLabel")
+                    font: Theme.subheading
+                }
+                TextLabel {
+                    objectName: "studyPalnnerDescriptionLabel"
+                    width: parent.width
+                    text: skin.host.copy("studyPalnnerDescriptionLabel")
+                    font: Theme.note
+                    color: Theme.muted
+                    lineHeight: 1.2
+                }
+            }
+
+            SecondaryButton {
+                objectName: "studyPlannerDownloadButton"
+                text: skin.host.copy("studyPlannerDownloadButton")
+                iconName: "get_app"
+                onClicked: skin.host.downloadStudyPlanner()
+            }
+        }
+    }
+}

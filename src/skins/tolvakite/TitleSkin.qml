@@ -1,0 +1,83 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Bandwise.Platform
+import Bandwise.App
+import Bandwise.Skins
+
+Rectangle {
+    id: skin
+
+    required property TitleView host
+
+    color: Theme.paper
+
+    // The tabs share one header, which moves to the action bar of the selected one.
+    readonly property Item header: TitleHeader {
+        moduleName: skin.host.productVersionText
+        visible: skin.host.currentState !== "exercise"
+        decorated: skin.host.currentState !== "account"
+    }
+
+    TabbedViewNavigator {
+        id: sections
+        objectName: "sectionNavigator"
+        anchors.fill: parent
+
+        ViewNavigator {
+            id: home
+
+            readonly property Item backButton: SecondaryButton {
+                objectName: "homeViewNavigatorButton1"
+                text: skin.host.copy("Back")
+                iconName: "arrow_back"
+                onClicked: home.popView()
+            }
+
+            objectName: "homeViewNavigator"
+            label: skin.host.copy("Home")
+            icon: "home"
+            navigationContent: length > 1 && skin.host.currentState !== "exercise" ? backButton : null
+            titleContent: sections.selectedNavigator === home ? skin.header : null
+            actionContent: LogoutButtonSkin {
+                objectName: "homeViewNavigatorButton2"
+                text: skin.host.copy("LogOut")
+                onClicked: skin.host.logout()
+            }
+        }
+
+        Section { objectName: "myProgressViewNavigator"; label: skin.host.copy("myProgress"); icon: "insert_chart" }
+        Section { objectName: "myProfileViewNavigator"; label: skin.host.copy("myProfile"); icon: "person" }
+        Section { objectName: "helpViewNavigator"; label: skin.host.copy("Help"); icon: "help" }
+        Section { objectName: "creditsViewNavigator"; label: skin.host.copy("credits"); icon: "copyright" }
+        Section { objectName: "moreViewNavigator"; label: skin.host.copy("more"); icon: "apps" }
+        Section { objectName: "candidatesViewNavigator"; label: skin.host.copy("Candidates"); icon: "video_library" }
+    }
+
+    ZoneLayout {
+        id: zone
+        y: Theme.barHeight
+        width: skin.width
+        height: skin.height - 2 * Theme.barHeight
+
+        PracticeZonePopoutView {
+            objectName: "practiceZonePopoutView"
+            x: zone.wheelArea.x
+            y: zone.wheelArea.y
+            width: zone.wheelArea.width
+            height: zone.wheelArea.height
+        }
+    }
+
+    component Section: ViewNavigator {
+        id: section
+
+        titleContent: sections.selectedNavigator === section ? skin.header : null
+        actionContent: SecondaryButton {
+            objectName: section.objectName + "Button1"
+            text: skin.host.copy("Home")
+            iconName: "home"
+            onClicked: sections.selectedIndex = 0
+        }
+    }
+}
