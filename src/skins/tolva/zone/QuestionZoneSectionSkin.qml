@@ -38,7 +38,8 @@ ColumnLayout {
                 objectName: "questionZoneEBookGraphic"
                 anchors.fill: parent
                 anchors.margins: parent.height * 0.13
-                path: skin.host.isKnownCourse ? "tolva/zone/assets/" + skin.host.courseClass + "EBook.svg" : ""
+                path: ["reading", "writing", "speaking", "listening"].includes(skin.host.courseClass)
+                      ? "tolva/zone/assets/" + skin.host.courseClass + "EBook.svg" : ""
             }
         }
     }

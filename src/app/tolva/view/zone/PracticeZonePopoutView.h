@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/lumio/view/base/LumioView.h"
+
+namespace tolva {
+
+/// The panel that lists the exercises of one practice group. The title screen holds the only one.
+class PracticeZonePopoutView : public lumio::LumioView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString caption MEMBER m_caption NOTIFY groupChanged)
+    Q_PROPERTY(QString courseClass MEMBER m_courseClass NOTIFY groupChanged)
+    /// A `MenuRow` for each exercise.
+    Q_PROPERTY(QVariantList rows MEMBER m_rows NOTIFY groupChanged)
+
+public:
+    void setGroup(const QString& caption, const xml::NodeList& exercises);
+
+    Q_INVOKABLE void selectExercise(int index);
+
+signals:
+    void exerciseSelect(const xml::Node& exercise);
+    void groupChanged();
+
+private:
+    QString m_caption;
+    QString m_courseClass;
+    xml::NodeList m_exercises;
+    QVariantList m_rows;
+};
+
+} // namespace tolva

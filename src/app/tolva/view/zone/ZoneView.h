@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/lumio/view/base/LumioView.h"
+
+namespace ui {
+class TabbedViewNavigator;
+}
+
+namespace tolva {
+
+/// One course: the wheel that changes it, and its four sections as tabs.
+class ZoneView : public lumio::LumioView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseChanged)
+    Q_PROPERTY(QString courseName READ courseName NOTIFY courseChanged)
+    Q_PROPERTY(QStringList disabledCourses MEMBER m_disabledCourses NOTIFY disabledCoursesChanged)
+    Q_PROPERTY(bool selectorVisible MEMBER m_selectorVisible NOTIFY selectorVisibleChanged)
+    Q_PROPERTY(bool isPlatformTablet MEMBER isPlatformTablet CONSTANT)
+
+public:
+    const xml::Node& course() const { return m_course; }
+    void setCourse(const xml::Node& course);
+    QString courseClass() const { return m_course.attribute("class"); }
+    QString courseName() const;
+
+    void setSelectorInforButtonVisible(bool visible);
+
+    // The mediator sets these before the skin is made.
+    bool isPlatformTablet = false;
+    /// The run was started into one unit or exercise, so the sections of disabled units are locked.
+    bool isUnitDirectLink = false;
+
+signals:
+    void courseSelect(const xml::Node& course);
+    void courseChanged();
+    void disabledCoursesChanged();
+    void selectorVisibleChanged();
+
+protected:
+    void onSkinAttached() override;
+    void commitProperties() override;
+    void updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>& xhtml) override;
+
+private:
+    void onCourseSelected(const QString& courseClass);
+    void lockSections();
+
+    ui::TabbedViewNavigator* m_sectionNavigator = nullptr;
+    xml::Node m_course;
+    bool m_courseChanged = false;
+    QStringList m_disabledCourses;
+    bool m_selectorVisible = true;
+};
+
+} // namespace tolva
