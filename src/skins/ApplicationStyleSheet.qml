@@ -27,6 +27,15 @@ SkinStyleSheet {
     SkinRule { view: "tolva::LoginView"; skin: "tolva/LoginSkin.qml" }
 
     // Title, home and zones
+    SkinRule { view: "tolva::TitleView"; skin: "tolvakite/TitleSkin.qml" }
+    SkinRule { view: "tolva::HomeView"; skin: "tolvakite/HomeSkin.qml" }
+    SkinRule { view: "tolva::CourseBarRenderer"; skin: "tolva/home/CourseBarRendererSkin.qml" }
+    SkinRule { view: "tolva::ZoneView"; skin: "tolva/zone/ZoneSkin.qml" }
+    SkinRule { view: "tolva::ZoneTabbedViewNavigator"; skin: "tolva/zone/ZoneTabbedViewNavigatorSkin.qml" }
+    SkinRule { view: "tolva::CourseSelector"; skin: "tolva/zone/courseselector/CourseSelectorSkin.qml" }
+    SkinRule { view: "tolva::QuestionZoneSectionView"; skin: "tolva/zone/QuestionZoneSectionSkin.qml" }
+    SkinRule { view: "tolva::PracticeZoneSectionView"; skin: "tolva/zone/PracticeZoneSectionSkin.qml" }
+    SkinRule { view: "tolva::PracticeZonePopoutView"; skin: "tolva/zone/PracticeZonePopoutSkin.qml" }
     SkinRule { view: "components::SpinnerDropDownList"; skin: "kite/components/SpinnerDropDownListSkin.qml" }
     SkinRule { view: "components::PatchedSpinnerList"; skin: "kite/components/PatchedSpinnerListSkin.qml" }
 

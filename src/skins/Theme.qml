@@ -81,6 +81,10 @@ QtObject {
         return Qt.font({ family: theme.fontFamily, pixelSize: pixelSize, weight: weight });
     }
 
+    function isCourse(courseClass: string): bool {
+        return theme[courseClass + "ColorDark"] !== undefined;
+    }
+
     // courseColor("reading", "ColorDark"). Outside a course the look is navy.
     function courseColor(courseClass: string, role: string): color {
         return theme[courseClass + role] ?? (role === "Tint" ? theme.mist : theme.navy);

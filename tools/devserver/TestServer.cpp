@@ -20,7 +20,9 @@ Rule* findRule(QMap<QString, Rule>& rules, const QString& operation, const QStri
 
 Options TestServer::quickOptions(const QString& contentFolder)
 {
-    return {.contentFolder = contentFolder, .passwordIterations = 1};
+    return {.contentFolder = contentFolder, .passwordIterations = 1, .clock = [] {
+                return QDateTime({2025, 3, 3}, {10, 0});
+            }};
 }
 
 std::vector<Request> TestServer::requests(const QString& pathEnd) const

@@ -12,7 +12,8 @@ namespace devserver {
 /// A rule holds until `restore`.
 class TestServer final : public Server {
 public:
-    /// On a free port, with a database in memory and passwords that are quick to hash.
+    /// On a free port, with a database in memory, passwords that are quick to hash, and a clock that stands
+    /// where the tests' virtual time begins.
     static Options quickOptions(const QString& contentFolder);
 
     explicit TestServer(Options options) : Server(std::move(options)) {}

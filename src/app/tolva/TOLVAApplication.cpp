@@ -1,6 +1,7 @@
 #include "app/tolva/TOLVAApplication.h"
 
 #include "app/tolva/view/login/LoginView.h"
+#include "app/tolva/view/title/TitleView.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/LumioFacade.h"
 #include "framework/lumio/view/ending/EndingView.h"
@@ -25,6 +26,8 @@ QQuickItem* createScreen(const QString& state)
 {
     if (state == u"login")
         return createNamed<LoginView>("loginView");
+    if (state == u"title")
+        return createNamed<TitleView>("titleView");
     if (state == u"ending")
         return createNamed<lumio::EndingView>("creditsView");
     if (state == u"nonetwork")

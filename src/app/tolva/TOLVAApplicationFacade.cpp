@@ -2,7 +2,11 @@
 
 #include "app/tolva/TOLVANotifications.h"
 #include "app/tolva/controller/TOLVACommands.h"
+#include "app/tolva/view/home/HomeMediator.h"
 #include "app/tolva/view/login/LoginView.h"
+#include "app/tolva/view/title/TitleMediator.h"
+#include "app/tolva/view/zone/ZoneMediators.h"
+#include "app/tolva/view/zone/ZoneSectionMediators.h"
 #include "framework/common/view/login/LoginMediator.h"
 #include "framework/lumio/LXNotifications.h"
 
@@ -14,6 +18,12 @@ TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(s
     mapView<LoginView, common::LoginMediator>();
 
     // Title, home and zones
+    mapView<TitleView, TitleMediator>();
+    mapView<HomeView, HomeMediator>();
+    mapView<ZoneView, ZoneMediator>();
+    mapView<QuestionZoneSectionView, QuestionZoneSectionMediator>();
+    mapView<PracticeZoneSectionView, PracticeZoneSectionMediator>();
+    mapView<PracticeZonePopoutView, PracticeZonePopoutMediator>();
 
     // Videos
 

@@ -8,7 +8,9 @@
 #include "framework/common/view/login/LoginMediator.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/controller/ApplicationCommands.h"
+#include "framework/lumio/controller/ItemCommands.h"
 #include "framework/lumio/controller/LumioStartupStateMachineCommand.h"
+#include "framework/lumio/controller/SelectionCommands.h"
 #include "framework/lumio/view/DynamicView.h"
 #include "framework/lumio/view/ending/EndingView.h"
 #include "framework/lumio/view/nonetwork/NoNetworkView.h"
@@ -68,6 +70,14 @@ void LumioFacade::mapCommands()
     registerCommand<MemoryWriteCommand>(WRITE_MEMORY);
 
     // Selection and menu items
+    registerCommand<SelectedNodeChangeCommand>(SELECTED_NODE_CHANGE);
+    registerCommand<SelectedNodeUpCommand>(SELECTED_NODE_UP);
+    registerCommand<ExerciseShowNextCommand>(EXERCISE_SHOW_NEXT);
+    registerCommand<ExerciseShowPreviousCommand>(EXERCISE_SHOW_PREVIOUS);
+    registerCommand<ExerciseShowOffsetCommand>(EXERCISE_SHOW_OFFSET);
+    registerCommand<ExerciseRestartCommand>(EXERCISE_RESTART);
+    registerCommand<PdfShowCommand>(PDF_SHOW);
+    registerCommand<ImageShowCommand>(IMAGE_SHOW);
 
     // Running an exercise
 

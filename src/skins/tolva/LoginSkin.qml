@@ -26,12 +26,7 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Theme.pageMargin
-        radius: height / 2
         text: skin.host.copy("longRateButton")
-        iconName: "star"
-        iconColor: Theme.writingColor
-        textColor: Theme.navy
-        fill: Theme.card
         borderColor: Theme.hairline
         onClicked: skin.host.openStorePage()
     }

@@ -67,7 +67,7 @@ Scroller {
         Layout.fillHeight: true
         Layout.preferredWidth: 1
         tagline: skin.host.copy(courseClass + "Tagline")
-        enabled: !skin.host.disabledCourses.includes(courseClass)
+        enabled: !Array.from(skin.host.disabledCourses).includes(courseClass)
         onClicked: skin.host.selectCourse(courseClass)
 
         CourseBarRenderer {

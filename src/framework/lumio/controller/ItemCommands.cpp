@@ -10,8 +10,8 @@ namespace lumio {
 void ItemShowCommand::writeScoreFor(const Href& href)
 {
     const xml::NodeList items = proxy<LumioProxy>().menu().descendants("exercise");
-    const auto item =
-        std::ranges::find_if(items, [&](const xml::Node& node) { return node.attribute("href") == href.filename; });
+    const auto item = std::ranges::find_if(
+        items, [&](const xml::Node& node) { return node.attribute("href") == href.filename; });
 
     const auto mark = std::make_shared<ExerciseMark>();
     mark->UID = item != items.end() && item->hasAttribute("id") ? LumioProxy::uidOf(*item) : "0.0.0.0";

@@ -103,7 +103,8 @@ bool ExerciseShowOffsetCommand::isRunOver()
 {
     auto& config = proxy<common::ConfigProxy>();
     const harrowby::SCORM* host = proxy<SCORMProxy>().scorm();
-    const common::DirectStart start = host ? host->launchData.value_or(common::DirectStart()) : config.getDirectStart();
+    const common::DirectStart start =
+        host ? host->launchData.value_or(common::DirectStart()) : config.getDirectStart();
 
     // The two exam modules hand out exercises by the group, other products by the unit.
     const bool hasGroups = config.getProductCode() == "52" || config.getProductCode() == "53";

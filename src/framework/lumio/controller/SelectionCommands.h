@@ -27,7 +27,8 @@ class ExerciseShowPreviousCommand final : public mvc::Command {
     void execute(const mvc::Notification& note) override;
 };
 
-/// Goes to a neighbouring exercise. Past the last one it goes up, or ends a run that was started for just these.
+/// Goes to a neighbouring exercise. Past the last one it goes up, or ends a run that was started for just
+/// these.
 class ExerciseShowOffsetCommand final : public mvc::Command {
     void execute(const mvc::Notification& note) override;
     static bool isRunOver();

@@ -120,9 +120,14 @@ QString LumioProxy::getExerciseUID(const std::shared_ptr<Href>& href) const
     if (matches.empty())
         throw base::Error("Unable to find any Exercise nodes in the menu xml matching " + href->toString());
 
-    const xml::Node unit = searchUpForNode(matches.front(), "unit");
+    return uidOf(matches.front());
+}
+
+QString LumioProxy::uidOf(const xml::Node& exercise)
+{
+    const xml::Node unit = searchUpForNode(exercise, "unit");
     QStringList ids;
-    for (const xml::Node& node : {unit.parent().parent(), unit.parent(), unit, matches.front()})
+    for (const xml::Node& node : {unit.parent().parent(), unit.parent(), unit, exercise})
         ids.append(node.attribute("id"));
     return ids.join('.');
 }

@@ -52,8 +52,9 @@ public:
     /// A reference to a file beside the menu. Throws without a menu.
     std::shared_ptr<Href> createRelativeHref(const QString& type, const QString& filename,
                                              bool serverSide = false) const;
-    /// The ids of menu, course, unit and exercise, joined by ".". Throws unless exactly one exercise of the
-    /// menu has that file.
+    /// The ids of menu, course, unit and exercise, joined by ".".
+    static QString uidOf(const xml::Node& exercise);
+    /// Throws unless exactly one exercise of the menu has that file.
     QString getExerciseUID(const std::shared_ptr<Href>& href) const;
 
     /// Names items with unsaved changes.

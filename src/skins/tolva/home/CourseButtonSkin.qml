@@ -13,7 +13,8 @@ BaseButton {
     // A faded card would let the header show through, so it is veiled instead.
     opacity: 1
 
-    background: Card {
+    Card {
+        anchors.fill: parent
         color: control.down ? Theme.paper : Theme.card
 
         CornerBox {

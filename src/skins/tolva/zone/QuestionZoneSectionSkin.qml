@@ -38,7 +38,7 @@ ColumnLayout {
                 objectName: "questionZoneEBookGraphic"
                 anchors.fill: parent
                 anchors.margins: parent.height * 0.13
-                path: ["reading", "writing", "speaking", "listening"].includes(skin.host.courseClass)
+                path: Theme.isCourse(skin.host.courseClass)
                       ? "tolva/zone/assets/" + skin.host.courseClass + "EBook.svg" : ""
             }
         }

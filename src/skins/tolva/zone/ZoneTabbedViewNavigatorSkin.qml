@@ -25,17 +25,16 @@ Item {
         Accessible.role: Accessible.PageTabList
 
         Repeater {
-            model: skin.host.navigators
+            model: skin.host.navigators.length
 
             ZoneTabbedViewNavigatorTabBarButtonSkin {
                 required property int index
-                required property ViewNavigator modelData
 
-                objectName: modelData.objectName + "Tab"
+                objectName: skin.host.navigators[index].objectName + "Tab"
                 width: Math.round(skin.width * (index + 1) / 4) - Math.round(skin.width * index / 4)
                 height: tabBar.height
-                text: modelData.label
-                enabled: modelData.enabled
+                text: skin.host.navigators[index].label
+                enabled: skin.host.navigators[index].enabled
                 selected: index === skin.host.selectedIndex
                 selectedColor: skin.host.selectedColor
                 accentColor: skin.host.accentColor

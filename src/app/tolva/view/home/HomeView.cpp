@@ -50,8 +50,9 @@ QStringList HomeView::disabledCourses() const
 
 bool HomeView::hasNoProgressData() const
 {
-    return std::ranges::none_of(menu().elements("course"),
-                                [](const xml::Node& course) { return base::toNumber(course.attribute("coverage")) > 0; });
+    return std::ranges::none_of(menu().elements("course"), [](const xml::Node& course) {
+        return base::toNumber(course.attribute("coverage")) > 0;
+    });
 }
 
 xml::Node HomeView::practiceTest() const

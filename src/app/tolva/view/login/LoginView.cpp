@@ -1,6 +1,6 @@
 #include "app/tolva/view/login/LoginView.h"
 
-#include "app/tolva/TOLVAApplication.h"
+#include "app/tolva/Exam.h"
 #include "platform/device/Device.h"
 
 namespace tolva {
@@ -15,9 +15,7 @@ void LoginView::setSettings(const Settings& settings)
 
 QString LoginView::productVersionText() const
 {
-    if (productCode() == TOLVAApplication::ACADEMIC_MODULE)
-        return copy("AC");
-    return productCode() == TOLVAApplication::GENERAL_TRAINING_MODULE ? copy("GT") : QString();
+    return copy(Exam::moduleCopyId(productCode()));
 }
 
 void LoginView::openStorePage()

@@ -9,8 +9,9 @@ void PracticeZonePopoutView::setGroup(const QString& caption, const xml::NodeLis
 {
     m_caption = caption;
     m_exercises = exercises;
-    m_courseClass =
-        exercises.empty() ? QString() : util::XmlUtils::searchUpForNode(exercises.front(), "course").attribute("class");
+    m_courseClass = exercises.empty()
+                        ? QString()
+                        : util::XmlUtils::searchUpForNode(exercises.front(), "course").attribute("class");
     m_rows.clear();
     for (const xml::Node& exercise : exercises)
         m_rows.append(QVariant::fromValue(MenuRow::of(exercise)));

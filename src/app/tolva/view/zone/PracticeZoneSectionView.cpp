@@ -37,7 +37,8 @@ void PracticeZoneSectionView::commitProperties()
 xml::NodeList PracticeZoneSectionView::exercisesOf(const xml::Node& group) const
 {
     xml::NodeList exercises = course().descendants("exercise");
-    std::erase_if(exercises, [&](const xml::Node& node) { return node.attribute("group") != group.attribute("id"); });
+    std::erase_if(exercises,
+                  [&](const xml::Node& node) { return node.attribute("group") != group.attribute("id"); });
     return exercises;
 }
 

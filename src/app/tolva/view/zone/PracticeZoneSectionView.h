@@ -5,7 +5,7 @@
 namespace tolva {
 
 /// Lists the course's practice groups; choosing one asks for the pop-out with its exercises.
-class PracticeZoneSectionView : public AbstractZoneSectionView {
+class PracticeZoneSectionView : public tolva::AbstractZoneSectionView {
     Q_OBJECT
     QML_ELEMENT
     /// A `MenuRow` for each group.

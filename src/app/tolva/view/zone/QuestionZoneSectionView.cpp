@@ -8,7 +8,8 @@ namespace tolva {
 xml::NodeList QuestionZoneSectionView::itemsOfKind(const QString& extension) const
 {
     xml::NodeList items = zoneItems(course(), "question-zone");
-    std::erase_if(items, [&](const xml::Node& item) { return item.attribute("href").indexOf(extension) <= 0; });
+    std::erase_if(items,
+                  [&](const xml::Node& item) { return item.attribute("href").indexOf(extension) <= 0; });
     return items;
 }
 

@@ -5,7 +5,7 @@
 namespace tolva {
 
 /// Offers the course's introduction as an e-book, as a PDF and as videos.
-class QuestionZoneSectionView : public AbstractZoneSectionView {
+class QuestionZoneSectionView : public tolva::AbstractZoneSectionView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool readEnabled READ isReadEnabled NOTIFY courseChanged)

@@ -57,7 +57,8 @@ void ZoneView::onSkinAttached()
     questions->defaultPushTransition = std::make_shared<Slide>(Slide::Direction::Left);
     questions->defaultPopTransition = std::make_shared<Slide>(Slide::Direction::Right);
     questions->setFirstView(ui::ViewClass::of<QuestionZoneSectionView>());
-    part<ui::ViewNavigator>("practiceZoneViewNavigator")->setFirstView(ui::ViewClass::of<PracticeZoneSectionView>());
+    part<ui::ViewNavigator>("practiceZoneViewNavigator")
+        ->setFirstView(ui::ViewClass::of<PracticeZoneSectionView>());
 
     m_sectionNavigator = part<ui::TabbedViewNavigator>("sectionNavigator");
     m_sectionNavigator->setSelectedIndex(stage().shared<RememberedSection>().index);

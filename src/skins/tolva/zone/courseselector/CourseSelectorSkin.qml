@@ -38,7 +38,7 @@ Item {
     component CourseButton: RotationButton {
         objectName: courseClass
         active: skin.host.frontCourse === courseClass
-        enabled: !skin.host.disabledCourses.includes(courseClass)
+        enabled: !Array.from(skin.host.disabledCourses).includes(courseClass)
         tabletButtonMode: skin.host.tabletMode
         onClicked: skin.host.courseSelected(courseClass)
     }

@@ -17,7 +17,8 @@ BaseButton {
     radius: 30
     transformOrigin: Item.TopLeft
 
-    background: Item {
+    Item {
+        anchors.fill: parent
         Rectangle {
             objectName: "imageTag"
             x: control.expanded ? 60 : 0

@@ -28,7 +28,8 @@ BaseButton {
         color: down ? Theme.pressed(fill) : fill
     }
 
-    background: Item {
+    Item {
+        anchors.fill: parent
         Shaded {
             width: control.width
             height: strip.y

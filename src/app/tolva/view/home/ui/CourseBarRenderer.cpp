@@ -15,7 +15,8 @@ void CourseBarRenderer::setMenu(const xml::Node& menu)
     m_coverage.reset();
     if (const xml::Node course = findCourse(menu, m_courseClass)) {
         m_coverage = base::toInt(course.attribute("coverage"));
-        stage().tweens().addTween(*this, {{"percentWidth", *m_coverage}}, {.time = 2s, .transition = "easeOutSine"});
+        stage().tweens().addTween(*this, {{"percentWidth", *m_coverage}},
+                                  {.time = 2s, .transition = "easeOutSine"});
     }
     emit textChanged();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/tolva/view/title/TitleView.h"
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/LumioProxy.h"
+#include "tests/support/AppTest.h"
+
+namespace tolva {
+
+class ZonesTest : public support::AppTest {
+protected:
+    /// Replaces the Academic menu by one that holds `courses`.
+    void serveMenu(const QByteArray& courses)
+    {
+        server.serve("menu-Academic-FullVersion.xml",
+                     R"(<html><head><script id="model" type="application/xml"><menu id="52">)" + courses +
+                         "</menu></script></head></html>");
+    }
+
+    void tapAndSettle(const QString& path)
+    {
+        tap(path);
+        settle();
+    }
+
+    void openPracticeZone(const QString& courseClass = "reading")
+    {
+        tapAndSettle(courseClass + "CourseButton");
+        tapAndSettle("practiceZoneViewNavigatorTab");
+    }
+
+    QString titleState() const { return view<TitleView>()->currentState(); }
+    QString selectedId() const { return proxy<lumio::LumioProxy>().selectedNode().attribute("id"); }
+
+    /// The UID of every score that has reached the server.
+    QStringList scoredUids() const
+    {
+        QStringList uids;
+        for (const devserver::Call& call : server.calls("writeScore"))
+            uids.append(call.argument(3)["UID"].toString());
+        return uids;
+    }
+};
+
+} // namespace tolva
