@@ -19,7 +19,7 @@ Item {
         tagline: skin.host.copy("loginTagline")
     }
 
-    PrimaryButton {
+    LongRateButtonSkin {
         id: rateButton
 
         objectName: "longRateButton"

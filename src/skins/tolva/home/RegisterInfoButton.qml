@@ -13,7 +13,8 @@ BaseButton {
 
     background: Rectangle {
         radius: control.radius
-        color: control.down ? Qt.darker(Theme.wrong, 1.33) : control.hovered ? Theme.wrong : Theme.navy
+        color: control.down ? Qt.darker(Theme.wrong, 1.33)
+             : control.hovered && Application.styleHints.useHoverEffects ? Theme.wrong : Theme.navy
     }
 
     contentItem: RowLayout {

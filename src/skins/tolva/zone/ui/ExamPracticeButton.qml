@@ -35,7 +35,7 @@ BaseButton {
             height: strip.y
             topRadius: control.radius
             fill: control.pictureBackgroundColor
-            down: control.down || control.hovered
+            down: control.down || (control.hovered && Application.styleHints.useHoverEffects)
 
             Image {
                 objectName: "iconDisplay"
