@@ -16,6 +16,7 @@ QtObject {
     readonly property color outline: "#7F8899"
     readonly property color ink: "#1B2436"
     readonly property color muted: "#545E72"
+    readonly property color informationInk: "#4E4E4E"
     readonly property color navy: "#16304F"
     readonly property color raised: "#24466E"
     readonly property color textOnNavy: "#C9D7EA"

@@ -86,6 +86,8 @@ QStringList Driver::visibleTexts(const QString& path) const
         const bool isIcon = candidate->property("font").value<QFont>().family() == u"Material Icons";
         if ((candidate->inherits("QQuickText") || candidate->inherits("QQuickTextInput")) && !isIcon)
             texts.append(candidate->property("text").toString());
+        else if (candidate->inherits("textLayout::MarkupText"))
+            texts.append(candidate->property("plainText").toString());
     }
     texts.removeAll("");
     return texts;

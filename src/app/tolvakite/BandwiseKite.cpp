@@ -2,6 +2,7 @@
 
 #include "app/tolvakite/TOLVAKiteApplicationFacade.h"
 #include "framework/common/CommonNotifications.h"
+#include "framework/textLayout/RichTextSettings.h"
 #include "platform/ui/Stage.h"
 
 namespace tolvakite {
@@ -31,6 +32,10 @@ lumio::LumioFacade& BandwiseKite::onInitialize(ui::Stage& stage)
     const QString language = runtime.language == u"zh-CN" ? runtime.language : "en";
     runtime.parameters["configFile"] = platform + "-config-" + language + ".xml";
     setVersionNumber(runtime.applicationVersion);
+
+    auto& richText = stage.shared<textLayout::RichTextSettings>();
+    richText.media = platform;
+    richText.fontSizeOffset = 4;
 
     stage.setScaleRule([system = runtime.operatingSystem](int width) {
         return qreal(RetinaRuntimeDPIProvider::runtimeDPI(system, width)) /

@@ -84,7 +84,7 @@ void ParagraphLayout::breakLine(QTextLine text)
         line.hasText = m_floatRuns.empty() || !m_lines.empty();
 
     const double height = std::ceil(line.hasText ? extent.height() : tallestGraphic);
-    line.baseline = m_height + std::min(extent.above, height);
+    line.baseline = m_height + (line.hasText ? extent.above : std::min(extent.above, height));
     text.setPosition({text.x(), line.baseline - text.ascent()});
     line.box = {text.naturalTextRect().left(), m_height, text.naturalTextWidth(), height};
     m_lines.push_back(line);
@@ -129,9 +129,10 @@ bool ParagraphLayout::overflows(const QTextLine& text, const FloatArea::Band& ba
         return false;
     if (text.naturalTextWidth() > band.width() + WIDTH_TOLERANCE)
         return true;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line,
-                               m_shaped->layout().text().mid(text.textStart(), text.textLength() + 1));
-    return breaks.toNextBoundary() > text.textLength();
+    // Qt's finder misses the break after a blank between two numbers.
+    const QString start = m_shaped->layout().text().mid(text.textStart(), text.textLength() + 1);
+    return !start.contains(' ') &&
+           QTextBoundaryFinder(QTextBoundaryFinder::Line, start).toNextBoundary() > text.textLength();
 }
 
 void ParagraphLayout::placeNextFloat()

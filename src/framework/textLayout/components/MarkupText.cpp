@@ -11,7 +11,9 @@ namespace textLayout {
 
 MarkupText::MarkupText()
 {
-    base::on(this, &MarkupText::contentChanged, this, [this] { import(); });
+    for (const auto changed :
+         {&MarkupText::textChanged, &MarkupText::fontSizeChanged, &MarkupText::formatChanged})
+        base::on(this, changed, this, [this] { import(); });
     base::on(this, &MarkupText::linkActivated, this, [this](const QString& href, const QString& target) {
         if (const ui::Stage* stage = ui::Stage::of(*this))
             stage->device().urlOpener->open(href, target);

@@ -9,19 +9,19 @@ namespace textLayout {
 class MarkupText : public text::FlowItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text MEMBER m_text NOTIFY contentChanged)
+    Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
     /// Shows `text` as it stands, one paragraph to a line.
-    Q_PROPERTY(bool plain MEMBER m_isPlain NOTIFY contentChanged)
-    Q_PROPERTY(int columnCount MEMBER m_columnCount NOTIFY contentChanged)
-    Q_PROPERTY(QColor color MEMBER m_color NOTIFY contentChanged)
-    Q_PROPERTY(QColor linkColor MEMBER m_linkColor NOTIFY contentChanged)
-    Q_PROPERTY(QString fontFamily MEMBER m_fontFamily NOTIFY contentChanged)
-    Q_PROPERTY(qreal fontSize MEMBER m_fontSize NOTIFY contentChanged)
+    Q_PROPERTY(bool plain MEMBER m_isPlain NOTIFY formatChanged)
+    Q_PROPERTY(int columnCount MEMBER m_columnCount NOTIFY formatChanged)
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY formatChanged)
+    Q_PROPERTY(QColor linkColor MEMBER m_linkColor NOTIFY formatChanged)
+    Q_PROPERTY(QString fontFamily MEMBER m_fontFamily NOTIFY formatChanged)
+    Q_PROPERTY(qreal fontSize MEMBER m_fontSize NOTIFY fontSizeChanged)
     /// In pixels; 0 follows the font size.
-    Q_PROPERTY(qreal lineHeight MEMBER m_lineHeight NOTIFY contentChanged)
-    Q_PROPERTY(qreal paragraphSpacing MEMBER m_paragraphSpacing NOTIFY contentChanged)
+    Q_PROPERTY(qreal lineHeight MEMBER m_lineHeight NOTIFY formatChanged)
+    Q_PROPERTY(qreal paragraphSpacing MEMBER m_paragraphSpacing NOTIFY formatChanged)
     /// "left", "center", "right" or "justify".
-    Q_PROPERTY(QString textAlign MEMBER m_textAlign NOTIFY contentChanged)
+    Q_PROPERTY(QString textAlign MEMBER m_textAlign NOTIFY formatChanged)
     /// What is shown, without markup and with one line to a paragraph.
     Q_PROPERTY(QString plainText READ plainText NOTIFY plainTextChanged)
 
@@ -31,7 +31,10 @@ public:
     QString plainText() const;
 
 signals:
-    void contentChanged();
+    void textChanged();
+    /// Apart from the other formats, so that they can be bound to the size.
+    void fontSizeChanged();
+    void formatChanged();
     void plainTextChanged();
 
 protected:

@@ -2,7 +2,7 @@ import QtQuick
 import Bandwise.Framework
 import Bandwise.Skins
 
-TextLabel {
+InformationText {
     required property LumioView host
 
     objectName: "creditsRichText"

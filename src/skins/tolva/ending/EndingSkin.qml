@@ -63,7 +63,7 @@ Item {
                 width: scroller.width - scroller.barSpace
                 spacing: Theme.largeGap
 
-                TextLabel {
+                RichLabel {
                     objectName: "creditCaptionLabel"
                     width: credits.width
                     text: skin.host.copy("creditCaptionLabel")

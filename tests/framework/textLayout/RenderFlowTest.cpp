@@ -1,0 +1,130 @@
+#include "platform/text/InlineGraphicElement.h"
+#include "tests/framework/textLayout/RichTextFixture.h"
+
+namespace textLayout {
+namespace {
+
+/// Digits are 10 pixels wide.
+const QString FIXED_FONT = "* { font-family: 'Liberation Sans'; font-size: 18px }";
+
+class RenderFlowTest : public RichTextFixture {
+protected:
+    QString colourAt(int x, int y) const { return root().snapshot({0, 0, 600, 200}).pixelColor(x, y).name(); }
+};
+
+TEST_F(RenderFlowTest, SizesABoxFromItsCss)
+{
+    const std::tuple<QString, QSizeF, QPointF> cases[] = {
+        {"width: 200px; margin: 0 10px; border: 2px solid; padding-left: 3px", {220, 28}, {17, 4}},
+        {"width: 50%", {300, 20}, {0, 0}},
+        {"width: 12.7%; margin: 1px", {74, 22}, {1, 1}},
+        {"height: 50px; margin: 5px; border: 1px solid", {44, 60}, {7, 7}},
+        {"height: 50%; padding: 4px", {38, 28}, {4, 4}},
+    };
+    for (const auto& [css, size, textCorner] : cases) {
+        render(FIXED_FONT + "#b {display: block;" + css + "}", "<div id='b'>123</div>");
+        EXPECT_EQ(placeOf("b"), QRectF({}, size)) << css.toStdString();
+        EXPECT_EQ(boundsOf("b").topLeft(), textCorner) << css.toStdString();
+    }
+}
+
+TEST_F(RenderFlowTest, PassesAFixedWidthDownAndShiftsARelativeBox)
+{
+    render("#outer {width: 400px; border-left: 3px solid; border-right: 5px solid}"
+           "#inner {position: relative; top: 5px; right: 9px}",
+           "<div id='outer'><div id='inner'>x</div></div>");
+    EXPECT_EQ(placeOf("inner"), QRectF(6, 5, 392, 20));
+}
+
+TEST_F(RenderFlowTest, KeepsTheCellsOfARowEquallyHighAtEveryWidth)
+{
+    render(
+        FIXED_FONT + ".row {display: table-row} .cell {display: table-cell; width: 50%}",
+        "<div class='row'><div id='a' class='cell'>1</div><div id='b' class='cell'>7777 2222 3333</div></div>"
+        "<div id='next' class='row'>4</div>");
+    for (const auto& [width, height] : {std::pair(600, 20), {100, 60}, {200, 40}}) {
+        richText->setWidth(width);
+        EXPECT_EQ(placeOf("a"), QRectF(0, 0, width / 2, height));
+        EXPECT_EQ(placeOf("b"), QRectF(width / 2, 0, width / 2, height));
+        EXPECT_EQ(placeOf("next"), QRectF(0, height, width, 20));
+        EXPECT_EQ(richText->height(), height + 20 + 3);
+    }
+}
+
+TEST_F(RenderFlowTest, DrawsBackgroundsAndBordersButNeverTheRoots)
+{
+    const QString frame =
+        "section {background-color: blue} #b {width: 100px; height: 60px; border-radius: 40px;"
+        "background-color: #000; border: 2px solid lime; border-left-color: red}";
+    render(frame, "<div id='b'/>");
+    EXPECT_EQ(colourAt(50, 30), "#000000");
+    EXPECT_EQ(colourAt(50, 3), "#ff0000");
+    EXPECT_EQ(colourAt(3, 3), "#ffffff");
+    EXPECT_EQ(colourAt(200, 30), "#ffffff");
+
+    render(frame + "#b {border-bottom-style: none} #b.used {background-color: yellow}", "<div id='b'/>");
+    EXPECT_EQ(colourAt(50, 3), "#00ff00");
+    EXPECT_EQ(colourAt(3, 3), "#ff0000");
+    EXPECT_EQ(colourAt(50, 61), "#ffffff");
+
+    XHTML::addClass(document->getElementById("b"), "used");
+    TxlUtil::markFlowElementFormatChanged(element("b"), true);
+    EXPECT_EQ(colourAt(50, 30), "#ffff00");
+}
+
+TEST_F(RenderFlowTest, ShowsAClassChangeInABoxAndMovesWhatFollows)
+{
+    render(FIXED_FONT + "#b {display: inline-block} .large {font-size: 36px; line-height: 40px}",
+           "<p><span id='b'><span id='word'>12</span></span><span id='after'>3</span></p>");
+    EXPECT_EQ(boundsOf("after"), QRectF(20, 0, 10, 20));
+
+    XHTML::addClass(document->getElementById("word"), "large");
+    TxlUtil::markFlowElementFormatChanged(element("word"));
+    EXPECT_FALSE(TxlUtil::getFlowElementBounds(element("word")));
+    element("word").getTextFlow()->update();
+    EXPECT_EQ(boundsOf("after"), QRectF(41, 16, 10, 20));
+    EXPECT_EQ(richText->height(), 43);
+}
+
+TEST_F(RenderFlowTest, BoundsRunFromTheFirstToTheLastCharacterOfTheFirstLeaf)
+{
+    render(FIXED_FONT, "<p id='p'>777<span id='wrapped'>22 3333</span></p>", 60);
+    EXPECT_EQ(boundsOf("p"), QRectF(0, 0, 30, 20));
+    EXPECT_EQ(boundsOf("wrapped"), QRectF(30, 0, 10, 40));
+}
+
+TEST_F(RenderFlowTest, PaintsOnlyWhatIsNearTheWindow)
+{
+    render(".end {background-color: red; width: 100px; height: 50px} #last {color: lime; font-size: 60px}",
+           QString("<p>line</p>").repeated(2000) + "<div id='box' class='end'/><p id='last'>█</p>");
+    screenshot("rich-text-long");
+    EXPECT_GT(richText->height(), 40000);
+    EXPECT_LT(root().paintedRect().height(), 2 * stage().height());
+    EXPECT_TRUE(box("box").paintedRect().isEmpty());
+
+    richText->setY(400 - richText->height());
+    const QImage end = screenshot("rich-text-long");
+    EXPECT_LT(root().paintedRect().height(), 2 * stage().height());
+    EXPECT_EQ(end.pixelColor(centreOf(box("box")).toPoint() + QPoint(30, -15)), QColor(Qt::red));
+    EXPECT_EQ(end.pixelColor(centreOfText("last").toPoint()), QColor(Qt::green));
+}
+
+TEST_F(RenderFlowTest, SurvivesBoxesNestedAThousandDeep)
+{
+    const QString markup = QString("<div>").repeated(1000) + QString("</div>").repeated(1000);
+    EXPECT_THAT(support::errorOf([&] { documentOf(markup); }).toStdString(),
+                testing::HasSubstr("nested too deeply"));
+
+    document = documentOf(
+        "<html><head><style>div {display: table-cell; width: 100%}</style></head><p id='s'/></html>");
+    xml::Node deepest = document->getElementById("s");
+    for (int i = 0; i < 1000; ++i)
+        deepest = deepest.append(xml::Node::element("div"));
+    deepest.setText("deep");
+    showNode("#s");
+    EXPECT_EQ(root().tree().size(), 1001);
+    EXPECT_EQ(root().height(), root().tree().back()->height());
+}
+
+} // namespace
+} // namespace textLayout
