@@ -151,5 +151,46 @@ TEST_F(ImportTest, ShufflesOnlyTheNoscrollSectionAndNotTheDocument)
     EXPECT_EQ(first, "abcdefgh");
 }
 
+TEST_F(ImportTest, LaysOutAnyJumbleOfTagsAndStyles)
+{
+    const QStringList tags = QString("p div span a b ul ol li img br tab").split(' ');
+    const QStringList styles =
+        QString("float: left|float: right|width: 120%|width: 30px|width: 99999999px|height: 50%|height: 9px|"
+                "margin: -40px|padding: 200px|border: 3px solid|display: table-row|display: table-cell|"
+                "font-size: 0|font-size: 900%|line-height: 0|text-indent: -50px|text-align: justify|"
+                "tab-stops: e5, c900|column-count: 2")
+            .split('|');
+    const QStringList texts{"a few words", "x", "&#160;", "&#x200B;", "阅读写作", QString(60, 'w')};
+    QString sheet;
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        sheet += QString(".s%1 {%2}").arg(i).arg(styles[i]);
+
+    QRandomGenerator dice(1);
+    const std::function<QString(int)> jumble = [&](int depth) {
+        QString markup;
+        for (int i = depth > 0 ? dice.bounded(1, 4) : 0; i > 0; --i) {
+            markup += '<' + tags[dice.bounded(tags.size())] + ' ';
+            const QString close = "</" + markup.mid(markup.lastIndexOf('<') + 1) + '>';
+            markup += QString("class='s%1 ").arg(dice.bounded(30));
+            markup += QString("s%1'>").arg(dice.bounded(30));
+            markup += jumble(depth - 1) + close;
+            markup += dice.bounded(2) ? texts[dice.bounded(texts.size())] : QString();
+        }
+        return markup;
+    };
+
+    for (int round = 0; round < 40; ++round) {
+        const QString content = jumble(4);
+        render(sheet, content, 1 + dice.bounded(400));
+        const double height = richText->height();
+        const double width = richText->width();
+        richText->setWidth(700);
+        richText->setWidth(width);
+        EXPECT_EQ(richText->height(), height) << content.toStdString();
+        EXPECT_FALSE(richText->snapshot({0, 0, 200, 200}).isNull());
+        richText->deleteLater();
+    }
+}
+
 } // namespace
 } // namespace textLayout

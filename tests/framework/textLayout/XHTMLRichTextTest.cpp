@@ -153,6 +153,20 @@ TEST_F(XHTMLRichTextTest, PassesTapsToTheElementItsLinkAndThenTheSection)
     EXPECT_THAT(device.browser.opened, ElementsAre("https://example.org/a?b"));
 }
 
+TEST_F(XHTMLRichTextTest, AMouseRollsOverEachElementOnce)
+{
+    render("", "<p><a id='link'><span id='a'>one</span><span id='b'>two</span></a></p>");
+    QStringList heard;
+    for (const QString id : {"link", "a"}) {
+        base::on(&element(id), &text::FlowElement::rolledOver, richText, [&heard, id] { heard << '+' + id; });
+        base::on(&element(id), &text::FlowElement::rolledOut, richText, [&heard, id] { heard << '-' + id; });
+    }
+    pointer = Pointer::Mouse;
+    for (const QPointF point : {centreOfText("a"), centreOfText("b"), QPointF(100, 400)})
+        moveTo(point);
+    EXPECT_THAT(heard, ElementsAre("+a", "+link", "-a", "-link"));
+}
+
 TEST_F(XHTMLRichTextTest, ScrollingIsNoTap)
 {
     QQuickItem& scroller = showQml("Flickable { width: 600; height: 300; contentHeight: 2000 }");
