@@ -11,6 +11,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC
                     -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
+# When optimising, GCC 12 takes the inactive members of a moved std::variant for uninitialised.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
+
 if(BANDWISE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -51,6 +51,7 @@ TEST_P(Launch, RegistersAnUnknownLearnerOnceAndLetsGoOfTheHostAtTheEnd)
     prepareHost("course=2000");
     launch();
     ASSERT_EQ(appState(), "title");
+    EXPECT_EQ(selected(), "2000");
     EXPECT_EQ(server.learner("ZoONeilDay@scorm.1001").studentID, "s-77");
 
     signOut();

@@ -174,6 +174,7 @@ TEST_F(LoginScreen, OffersOnlyWhatTheAccountAllows)
     editConfig("52,53", "53");
     launch();
     EXPECT_FALSE(sees("buttonBar"));
+    EXPECT_EQ(textOf("productVersionLabel"), "General Training");
     tap("newUserButton");
     EXPECT_TRUE(sees("selfRegisterId"));
     for (const char* hidden :
