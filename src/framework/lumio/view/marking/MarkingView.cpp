@@ -1,0 +1,35 @@
+#include "framework/lumio/view/marking/MarkingView.h"
+
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/LumioProxy.h"
+#include "platform/base/Logger.h"
+#include "platform/ui/TitleWindow.h"
+
+namespace lumio {
+
+namespace {
+
+const auto logger = base::Logger::of<MarkingMediator>();
+
+} // namespace
+
+/// The mediator has connected by now, so it acts before the window closes.
+void MarkingView::onSkinAttached()
+{
+    for (const auto choice : {&MarkingView::tryAgain, &MarkingView::seeAnswers, &MarkingView::moveForward})
+        base::on(this, choice, this, [this] { dispatch(*this, ui::CloseEvent()); });
+}
+
+void MarkingMediator::onRegister()
+{
+    ViewMediator::onRegister();
+    on(&view(), &MarkingView::tryAgain,
+       [] { sendNotification(LXNotifications::EXERCISE_TRY_AGAIN, proxy<LumioProxy>().currentExercise()); });
+    on(&view(), &MarkingView::seeAnswers, [] { sendNotification(LXNotifications::ANSWERS_SHOW); });
+    on(&view(), &MarkingView::moveForward, [] {
+        logger.debug("The user clicked on next exercise");
+        sendNotification(LXNotifications::EXERCISE_SHOW_NEXT);
+    });
+}
+
+} // namespace lumio

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/lumio/view/base/LumioMediator.h"
+#include "framework/lumio/vo/ExerciseMark.h"
+
+namespace lumio {
+
+/// The summary of one marking. Each of its three signals closes its window afterwards.
+class MarkingView : public lumio::LumioView {
+    Q_OBJECT
+    QML_ELEMENT
+    /// -1 when there was nothing to mark.
+    Q_PROPERTY(int correctPercent READ correctPercent CONSTANT)
+    Q_PROPERTY(int correctCount READ correctCount CONSTANT)
+    Q_PROPERTY(int incorrectCount READ incorrectCount CONSTANT)
+    Q_PROPERTY(int missedCount READ missedCount CONSTANT)
+    Q_PROPERTY(QString courseClass MEMBER courseClass CONSTANT)
+    Q_PROPERTY(bool secondTimeShown MEMBER secondTimeShown CONSTANT)
+
+public:
+    int correctPercent() const { return exerciseMark.correctPercent(); }
+    int correctCount() const { return exerciseMark.correctCount; }
+    int incorrectCount() const { return exerciseMark.incorrectCount; }
+    int missedCount() const { return exerciseMark.missedCount; }
+
+    /// Set these before the view reaches the stage.
+    ExerciseMark exerciseMark;
+    QString courseClass;
+    /// This run has had its score stored already, so this mark is not.
+    bool secondTimeShown = false;
+
+signals:
+    void tryAgain();
+    void seeAnswers();
+    void moveForward();
+
+protected:
+    void onSkinAttached() override;
+};
+
+class MarkingMediator final : public ViewMediator<MarkingView> {
+public:
+    using ViewMediator::ViewMediator;
+
+    void onRegister() override;
+};
+
+} // namespace lumio

@@ -1,0 +1,72 @@
+#include "framework/lumio/view/warning/WarningView.h"
+
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/ExerciseProxy.h"
+#include "platform/ui/TitleWindow.h"
+
+namespace lumio {
+
+QString WarningView::message() const
+{
+    if (type == DataLossWarning::LOSE_ANSWERS)
+        return copy("loseAnswerWarning");
+    if (type == DataLossWarning::FEEDBACK_NOT_SEEN)
+        return copy("feedbackWarning");
+    if (type == DataLossWarning::CHANGES_NOT_SAVED)
+        return body.message.isEmpty() ? copy("loseChangesWarning") : body.message;
+    if (type == DataLossWarning::RECORDING_NOT_SAVED)
+        return copy("loseRecordingWarning");
+    return {};
+}
+
+/// The mediator has connected by now, so it acts before the window closes.
+void WarningView::onSkinAttached()
+{
+    for (const auto answer : {&WarningView::yes, &WarningView::no})
+        base::on(this, answer, this, [this] { dispatch(*this, ui::CloseEvent()); });
+}
+
+void WarningMediator::onRegister()
+{
+    ViewMediator::onRegister();
+    on(&view(), &WarningView::yes, [this] { onYes(); });
+    on(&view(), &WarningView::no, [this] { onNo(); });
+}
+
+void WarningMediator::onYes()
+{
+    const QString& type = view().type;
+    if (type == DataLossWarning::FEEDBACK_NOT_SEEN)
+        return sendNotification(LXNotifications::EXERCISE_SHOW_FEEDBACK);
+
+    if (type == DataLossWarning::LOSE_ANSWERS) {
+        if (auto* run = ExerciseProxy::current())
+            run->exerciseDirty = false;
+    } else if (type == DataLossWarning::CHANGES_NOT_SAVED) {
+        if (view().body.func)
+            view().body.func();
+    } else if (type == DataLossWarning::RECORDING_NOT_SAVED) {
+        sendNotification({mvc::Name<>{"recorder/clear_waveform"}, "recorder/record_proxy"});
+    } else {
+        return;
+    }
+    sendHeldNotification();
+}
+
+/// The question about feedback is whether to read it, so there "no" is the answer that goes on.
+void WarningMediator::onNo()
+{
+    if (view().type != DataLossWarning::FEEDBACK_NOT_SEEN)
+        return;
+    if (auto* run = ExerciseProxy::current())
+        run->exerciseFeedbackSeen = true;
+    sendHeldNotification();
+}
+
+void WarningMediator::sendHeldNotification()
+{
+    if (const auto held = view().body.held)
+        sendNotification(*held);
+}
+
+} // namespace lumio

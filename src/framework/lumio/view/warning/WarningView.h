@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/lumio/view/base/LumioMediator.h"
+#include "framework/lumio/vo/ExerciseRequests.h"
+
+namespace lumio {
+
+/// Asks before the learner loses work; the mediator carries out the answer, and then the window closes.
+class WarningView : public lumio::LumioView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString message READ message NOTIFY copyChanged)
+
+public:
+    /// Empty for an unknown type.
+    QString message() const;
+
+    /// Set both before the view reaches the stage. The type is one of `DataLossWarning`'s.
+    QString type;
+    DataLossWarning body;
+
+signals:
+    void yes();
+    void no();
+
+protected:
+    void onSkinAttached() override;
+};
+
+class WarningMediator final : public ViewMediator<WarningView> {
+public:
+    using ViewMediator::ViewMediator;
+
+    void onRegister() override;
+
+private:
+    void onYes();
+    void onNo();
+    void sendHeldNotification();
+};
+
+} // namespace lumio

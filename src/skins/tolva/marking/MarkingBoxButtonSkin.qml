@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+PrimaryButton {
+    width: 148
+    height: 48
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import Bandwise.Framework
+import Bandwise.Skins
+
+Rectangle {
+    id: skin
+
+    required property ExerciseView host
+
+    readonly property bool framed: host.currentState === "exercise"
+
+    readonly property Item navigationContent: Row {
+        objectName: "navigationContent"
+        spacing: Theme.largeGap
+
+        SecondaryButton {
+            id: menuButton
+
+            objectName: "backToMenuButton"
+            horizontalPadding: 15
+            text: skin.host.copy("exerciseBackToMenuButton")
+            iconName: "arrow_back"
+            onClicked: skin.host.backToMenu()
+        }
+        TextLabel {
+            objectName: "exerciseTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            width: skin.width - menuButton.width - skin.actionContent.width - 2 * (Theme.pageMargin + Theme.largeGap)
+            text: skin.host.details.exerciseTitle
+            font: Theme.button
+            color: skin.host.backgroundColorBottom
+            wrapMode: Text.NoWrap
+            elide: Text.ElideLeft
+        }
+    }
+
+    readonly property Item actionContent: Row {
+        objectName: "actionContent"
+        spacing: Theme.smallGap
+
+        SecondaryButton {
+            objectName: "startAgainButton"
+            visible: skin.host.startAgainShown
+            text: skin.host.copy("exerciseStartAgainButton")
+            iconName: "replay"
+            onClicked: skin.host.startAgain()
+        }
+        PrimaryButton {
+            objectName: "markingButton"
+            visible: skin.host.markingShown
+            text: skin.host.copy("exerciseMarkingButton")
+            iconName: "done_all"
+            fill: skin.host.backgroundColorBottom
+            onClicked: skin.host.showMarking()
+        }
+        PrimaryButton {
+            objectName: "feedbackButton"
+            visible: skin.host.feedbackShown
+            text: skin.host.copy("exerciseFeedbackButton")
+            iconName: "comment"
+            fill: skin.host.backgroundColorBottom
+            onClicked: skin.host.askForFeedback()
+        }
+    }
+
+    color: Theme.card
+
+    Rectangle {
+        anchors.fill: parent
+        visible: skin.framed
+        gradient: Gradient {
+            GradientStop { position: 0; color: skin.host.backgroundColorTop }
+            GradientStop { position: 1; color: skin.host.backgroundColorBottom }
+        }
+    }
+
+    Rectangle {
+        id: page
+
+        anchors.fill: parent
+        anchors.margins: skin.framed ? Theme.pageMargin : 0
+        anchors.bottomMargin: skin.framed ? Theme.touchSize + 2 * Theme.gap : 0
+        radius: Theme.cardRadius
+        color: Theme.card
+
+        DynamicView {
+            objectName: "dynamicView"
+            anchors.fill: parent
+            anchors.topMargin: skin.framed ? page.radius : 0
+            anchors.bottomMargin: skin.framed ? page.radius / 2 : 0
+            anchors.leftMargin: skin.framed ? 4 : 0
+            anchors.rightMargin: skin.framed ? 4 : 0
+        }
+
+        BinderRings {
+            x: 60
+            visible: skin.framed
+            holeColor: skin.host.backgroundColorTop
+            ringColor: skin.host.backgroundColorBottom
+        }
+        BinderRings {
+            x: page.width - 108
+            visible: skin.framed
+            holeColor: skin.host.backgroundColorTop
+            ringColor: skin.host.backgroundColorBottom
+        }
+    }
+
+    PrimaryButton {
+        objectName: "backButton"
+        x: Theme.pageMargin
+        y: skin.height - height - Theme.gap
+        width: 128
+        visible: skin.framed
+        text: skin.host.copy("exerciseBackButton")
+        iconName: "chevron_left"
+        fill: "transparent"
+        pressedFill: Theme.modalCover
+        borderColor: Theme.card
+        onClicked: skin.host.goBack()
+    }
+    PrimaryButton {
+        objectName: "forwardButton"
+        x: skin.width - width - Theme.pageMargin
+        y: skin.height - height - Theme.gap
+        width: 128
+        visible: skin.framed
+        text: skin.host.copy("exerciseForwardButton")
+        iconName: "chevron_right"
+        iconTrails: true
+        fill: Theme.card
+        textColor: skin.host.backgroundColorBottom
+        onClicked: skin.host.goForward()
+    }
+
+    BusySpinner {
+        anchors.centerIn: parent
+        visible: skin.host.currentState === "loading"
+    }
+    EmptyState {
+        anchors.centerIn: parent
+        visible: skin.host.currentState === "failed"
+        picture: "tolvakite/assets/noNetwork.svg"
+        heading: skin.host.copy("exerciseNotLoadedHeading")
+        sentence: skin.host.copy("exerciseNotLoadedMessage")
+    }
+}
