@@ -1,0 +1,112 @@
+#include "framework/lumio/view/xhtmlexercise/XHTMLExerciseMediator.h"
+
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/ExerciseProxy.h"
+#include "framework/lumio/model/LumioProxy.h"
+#include "framework/lumio/view/xhtmlexercise/events/ExerciseEvents.h"
+#include "framework/lumio/vo/content/Exercise.h"
+#include "framework/textLayout/components/AudioPlayer.h"
+
+namespace lumio {
+
+using namespace LXNotifications;
+
+void XHTMLExerciseMediator::onRegister()
+{
+    ViewMediator::onRegister();
+    view().courseClass = proxy<LumioProxy>().selectedCourseNode().attribute("class");
+
+    view().listen<SectionEvent>(registration(), [this](const SectionEvent& event) { forwardAnswer(event); });
+    view().listen<IncorrectAnswerEvent>(
+        registration(), [this](const auto&) { sendNotification(QUESTION_INCORRECT_ANSWER, view().exercise()); });
+    view().listen<FeedbackEvent>(registration(), [this](const FeedbackEvent& event) {
+        sendNotification(FEEDBACK_SHOW, {view().exercise(), event.feedback});
+    });
+    view().listen<HintEvent>(registration(), [this](const HintEvent& event) {
+        sendNotification(HINT_SHOW, {view().exercise(), event.question});
+    });
+    view().listen<ImageEvent>(registration(), [](const auto& event) { sendNotification(IMAGE_ENLARGE, event.image); });
+    view().listen<DictionaryEvent>(registration(), [](const auto& event) { sendNotification(WORD_CLICK, event.word); });
+    on(&view(), &XHTMLExerciseView::gotQuestionFeedback,
+       [](bool isAvailable) { sendNotification(GOT_QUESTION_FEEDBACK, isAvailable); });
+}
+
+void XHTMLExerciseMediator::onRemove()
+{
+    ViewMediator::onRemove();
+    stopAllAudio();
+}
+
+void XHTMLExerciseMediator::forwardAnswer(const SectionEvent& event)
+{
+    const AnswerSlot slot{view().exercise(), event.question, event.key, Exercise::hasClass(event.key, "disabled"),
+                          event.place};
+    if (const auto* answer = std::get_if<std::shared_ptr<Answer>>(&event.answerOrString))
+        sendNotification(QUESTION_NODE_ANSWER, {slot, *answer});
+    else if (const auto* text = std::get_if<QString>(&event.answerOrString))
+        sendNotification(QUESTION_STRING_ANSWER, {slot, *text});
+    else
+        return sendNotification(QUESTION_CLEAR, {slot});
+    view().isClickFlowElement = true;
+}
+
+QStringList XHTMLExerciseMediator::listNotificationInterests() const
+{
+    return ViewMediator::listNotificationInterests() +
+           QStringList{QUESTION_ANSWERED, ANSWERS_SHOW, MARKING_SHOWN, EXERCISE_STARTED, EXERCISE_TRY_AGAIN};
+}
+
+void XHTMLExerciseMediator::handleNotification(const mvc::Notification& note)
+{
+    ViewMediator::handleNotification(note);
+    if (note.is(EXERCISE_STARTED) || note.is(MARKING_SHOWN))
+        stopAllAudio();
+
+    ExerciseProxy* run = ExerciseProxy::of(view().exercise());
+    if (!run)
+        return;
+    if (note.is(QUESTION_ANSWERED))
+        showAnswer(*run, note.body(QUESTION_ANSWERED));
+    else if (note.is(ANSWERS_SHOW))
+        showCorrectAnswers(*run);
+    else if (note.is(MARKING_SHOWN))
+        showMarked(*run);
+    else if (note.is(EXERCISE_TRY_AGAIN))
+        view().setExerciseMarked(false);
+}
+
+void XHTMLExerciseMediator::showAnswer(ExerciseProxy& run, const QuestionAnswered& answered)
+{
+    const AnswerMap answers = run.getShownAnswerMap(*answered.question);
+    view().selectAnswerMap(*answered.question, answers);
+    if (!answered.delayedMarking && !view().exercise()->hasNoMarking())
+        view().markAnswerMap(*answered.question, answers);
+}
+
+void XHTMLExerciseMediator::showCorrectAnswers(ExerciseProxy& run)
+{
+    if (const Model* model = view().exercise()->model()) {
+        for (const auto& question : model->questions())
+            view().markAnswerMap(*question, run.getCorrectAnswerMap(*question), true);
+    }
+    emit view().exercise()->seeAnswers();
+}
+
+void XHTMLExerciseMediator::showMarked(ExerciseProxy& run)
+{
+    view().setExerciseMarked(true);
+    const Model* model = view().exercise()->model();
+    if (!model || model->isSettingOn("delayedMarking"))
+        return;
+    for (const auto& question : model->questions()) {
+        if (const AnswerMap& markable = run.getMarkableAnswerMap(*question); !markable.isEmpty())
+            view().modifyMarkingClass(run.getShownAnswerMap(*question), markable);
+    }
+}
+
+void XHTMLExerciseMediator::stopAllAudio()
+{
+    textLayout::AudioPlayer::stopAllAudio(view().stage());
+}
+
+} // namespace lumio

@@ -1,0 +1,257 @@
+#include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
+
+#include "framework/lumio/view/xhtmlexercise/components/behaviours/AnswerableBehaviour.h"
+#include "framework/lumio/view/xhtmlexercise/components/behaviours/ClickBehaviours.h"
+#include "framework/lumio/view/xhtmlexercise/components/behaviours/DraggableBehaviour.h"
+#include "framework/lumio/view/xhtmlexercise/components/behaviours/MarkableIconsBehaviour.h"
+#include "framework/lumio/view/xhtmlexercise/events/ExerciseEvents.h"
+#include "framework/lumio/vo/content/AnswerMap.h"
+#include "framework/textLayout/RichTextSettings.h"
+#include "framework/textLayout/components/behaviours/OverlayBehaviour.h"
+#include "framework/textLayout/elements/InputElement.h"
+#include "framework/textLayout/elements/SelectElement.h"
+#include "framework/textLayout/rendering/RenderFlow.h"
+#include "framework/textLayout/util/TxlUtil.h"
+#include "framework/textLayout/vo/FlowElementXmlBiMap.h"
+#include "platform/base/Logger.h"
+#include "platform/base/Numbers.h"
+#include "platform/ui/RemotePicture.h"
+#include "platform/ui/Slot.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/Tweens.h"
+
+namespace lumio {
+
+using namespace std::chrono_literals;
+using namespace textLayout;
+
+namespace {
+
+const auto logger = base::Logger::of<XHTMLExerciseView>();
+
+const QStringList SUPPORTED_SECTIONS{"header", "noscroll", "body", "readingText", "rightNoScroll"};
+const QStringList MARKING_CLASSES{"correct", "incorrect", "neutral"};
+
+/// Null for a node that no section shows.
+text::FlowElement* elementOf(const Exercise& exercise, const xml::Node& node)
+{
+    return exercise.flowElementXmlBiMap()->getFlowElement(node);
+}
+
+/// Without a class, the icon goes.
+void setIcon(const Exercise& exercise, const xml::Node& node, const QString& markingClass = {})
+{
+    if (text::FlowElement* element = elementOf(exercise, node))
+        ui::SkinnableComponent::dispatch(*RenderFlow::of(*element), MarkingOverlayEvent{element, markingClass});
+}
+
+/// The nodes that can be tapped to answer a selectable question.
+xml::NodeList answerNodes(const Exercise& exercise, const Question& question)
+{
+    xml::NodeList nodes;
+    for (const auto& answer : question.answers())
+        std::ranges::copy(static_cast<NodeAnswer&>(*answer).getSourceNodes(exercise), std::back_inserter(nodes));
+    return nodes;
+}
+
+} // namespace
+
+/// Changes the classes of any number of nodes, and lays each flow that they touch out once at the end.
+class XHTMLExerciseView::Restyling {
+public:
+    explicit Restyling(const Exercise& exercise) : m_exercise(exercise) {}
+
+    void change(const xml::Node& node, const QStringList& removed, const QStringList& added = {})
+    {
+        XHTML::removeClasses(node, removed);
+        XHTML::addClasses(node, added);
+        if (text::FlowElement* element = elementOf(m_exercise, node)) {
+            TxlUtil::markFlowElementFormatChanged(*element);
+            m_damagedFlows.insert(element->getTextFlow());
+        }
+    }
+
+    void updateDamagedTextFlows()
+    {
+        for (text::TextFlow* flow : std::exchange(m_damagedFlows, {}))
+            flow->update();
+    }
+
+private:
+    const Exercise& m_exercise;
+    QSet<text::TextFlow*> m_damagedFlows;
+};
+
+std::shared_ptr<Exercise> XHTMLExerciseView::exercise() const
+{
+    return std::dynamic_pointer_cast<Exercise>(xhtml());
+}
+
+void XHTMLExerciseView::updateViewFromXHTML(const std::shared_ptr<XHTML>&)
+{
+    const auto exercise = this->exercise();
+    if (!exercise)
+        return;
+    addBackgroundPictures();
+
+    const auto incorrectClickSection =
+        exercise->hasModel() ? exercise->model()->getSettingParam("incorrectClickSection") : std::nullopt;
+    m_sections.clear();
+    for (const QString& name : SUPPORTED_SECTIONS) {
+        const bool isHeader = name == "header";
+        auto* section = part<XHTMLRichText>(name + "RichText");
+        if (!section || !(isHeader ? exercise->hasHeader() : exercise->hasSection(name)))
+            continue;
+
+        m_sections.append(name);
+        section->setBehaviours<AnswerableBehaviour, DraggableBehaviour, PopupableBehaviour, EnlargeImageBehaviour,
+                               RecorderButtonBehaviour, OverlayBehaviour, MarkableIconsBehaviour>();
+        section->setXhtml(exercise);
+        section->setNodeId(isHeader ? "body > header" : "#" + name);
+        if (name == incorrectClickSection) {
+            base::on(section, &XHTMLRichText::clicked, this,
+                     [this, section](QPointF position, bool isOnText) { onSectionClick(*section, position, isOnText); });
+        }
+    }
+    emit sectionsChanged();
+}
+
+void XHTMLExerciseView::addBackgroundPictures()
+{
+    QQuickItem* group = part("backgroundGraphics");
+    if (!group)
+        return;
+
+    // The pictures were drawn to fit the text at its authored size.
+    const qreal scale = stage().shared<RichTextSettings>().fontSizeOffset > 1 ? 1.04 : 1;
+    for (const xml::Node& node : xhtml()->select("img.background")) {
+        auto* picture = new ui::RemotePicture;
+        picture->setPosition(QPointF(base::toInt(node.attribute("left")), base::toInt(node.attribute("top"))));
+        if (node.hasAttribute("width"))
+            picture->setWidth(base::toInt(node.attribute("width")));
+        if (node.hasAttribute("height"))
+            picture->setHeight(base::toInt(node.attribute("height")));
+        picture->setTransformOrigin(TopLeft);
+        picture->setScale(scale);
+        picture->setSource(xhtml()->resolve(node.attribute("src")));
+        picture->setParent(group);
+        picture->setParentItem(group);
+    }
+}
+
+void XHTMLExerciseView::onSectionClick(XHTMLRichText& section, QPointF position, bool isOnText)
+{
+    if (std::exchange(isClickFlowElement, false) || !isOnText || !exercise() || exercise()->isExerciseMarked())
+        return;
+    dispatch(*this, IncorrectAnswerEvent());
+
+    auto* icon = new ui::SkinnableComponent;
+    icon->setStyleName("incorrectIcon");
+    icon->setObjectName("incorrectClickIcon");
+    icon->setOpacity(0);
+    icon->setParent(&section);
+    icon->setParentItem(&section);
+    icon->setPosition(position - icon->boundingRect().center());
+    stage().tweens().addTween(*icon, {{"opacity", 1}}, {.time = 600ms});
+    stage().tweens().addTween(*icon, {{"opacity", 0}},
+                              {.time = 600ms, .delay = 2s, .onComplete = [icon] { ui::dispose(icon); }});
+}
+
+void XHTMLExerciseView::selectAnswerMap(const Question& question, const AnswerMap& answers)
+{
+    if (!question.isSelectable())
+        return;
+
+    Restyling restyling(*exercise());
+    for (const xml::Node& node : answerNodes(*exercise(), question))
+        restyling.change(node, {Answer::SELECTED});
+    if (!answers.isEmpty())
+        restyling.change(answers.keys().front(), {}, {Answer::SELECTED});
+    restyling.updateDamagedTextFlows();
+}
+
+void XHTMLExerciseView::markAnswerMap(const Question& question, const AnswerMap& answers, bool showing)
+{
+    const Exercise& exercise = *this->exercise();
+    Restyling restyling(exercise);
+    if (question.isMutuallyExclusive() && !answers.isEmpty()) {
+        for (const xml::Node& node : answerNodes(exercise, question)) {
+            setIcon(exercise, node);
+            restyling.change(node, MARKING_CLASSES);
+        }
+    }
+
+    for (const xml::Node& key : answers.keys()) {
+        const Answer& answer = *answers.get(key);
+        showInControl(key, answer, showing);
+
+        // A shown answer has its tick only where the learner had chosen it.
+        const QString markingClass = answer.markingClass();
+        const bool hasIcon = !showing || (XHTML::hasClass(key, Answer::SELECTED) && markingClass == Answer::CORRECT);
+        setIcon(exercise, key, hasIcon ? markingClass : QString());
+        restyling.change(key, MARKING_CLASSES, {markingClass});
+        if (question.type() == Question::TARGET_SPOTTING_QUESTION)
+            restyling.change(key, {}, {"disabled"});
+    }
+    restyling.updateDamagedTextFlows();
+}
+
+void XHTMLExerciseView::showInControl(const xml::Node& key, const Answer& answer, bool showing)
+{
+    const auto* typed = dynamic_cast<const TextAnswer*>(&answer);
+    const xml::NodeList sources =
+        typed ? xml::NodeList() : static_cast<const NodeAnswer&>(answer).getSourceNodes(*exercise());
+    text::FlowElement* element = elementOf(*exercise(), key);
+
+    if (auto* gap = qobject_cast<InputElement*>(element)) {
+        if (typed)
+            gap->setValue(typed->value());
+        else if (showing && !sources.empty())
+            gap->dragDrop({sources.front().text().simplified(), sources.front(), elementOf(*exercise(), sources.front())});
+    } else if (auto* dropDown = qobject_cast<SelectElement*>(element)) {
+        if (sources.empty())
+            logger.error("Unable to find a correct answer for dropdown {0}", key.attribute("id"));
+        else
+            dropDown->setSelectedItem(sources.front());
+    }
+}
+
+void XHTMLExerciseView::setExerciseMarked(bool marked)
+{
+    const Exercise& exercise = *this->exercise();
+    xml::NodeList nodes = exercise.hasModel() ? exercise.model()->getAllSourceNodes() : xml::NodeList();
+    std::ranges::copy(exercise.select("*[draggable=true]"), std::back_inserter(nodes));
+
+    Restyling restyling(exercise);
+    for (const xml::Node& node : nodes) {
+        text::FlowElement* element = elementOf(exercise, node);
+        if (!element) {
+            // An option is shown by its drop-down.
+            if (!node.hasName("option"))
+                logger.error("Cannot find flow element for {0}", node.toXmlString());
+            continue;
+        }
+
+        if (!marked) {
+            restyling.change(node, MARKING_CLASSES + QStringList("disabled"));
+            setIcon(exercise, node);
+        }
+        if (marked || XHTML::hasClass(node, "used"))
+            restyling.change(node, {}, {"disabled"});
+        if (auto* control = qobject_cast<TextComponentElement*>(element))
+            control->setEnabled(!marked);
+    }
+    restyling.updateDamagedTextFlows();
+}
+
+void XHTMLExerciseView::modifyMarkingClass(const AnswerMap& selected, const AnswerMap& markable)
+{
+    for (const xml::Node& key : selected.keys()) {
+        const auto counted = markable.get(key);
+        if (!counted || (counted->markingClass() == Answer::INCORRECT &&
+                         selected.get(key)->markingClass() != Answer::INCORRECT))
+            setIcon(*exercise(), key);
+    }
+}
+
+} // namespace lumio

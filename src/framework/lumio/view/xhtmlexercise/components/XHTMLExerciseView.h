@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/lumio/view/base/LumioView.h"
+
+namespace textLayout {
+class XHTMLRichText;
+}
+
+namespace lumio {
+
+class Answer;
+class AnswerMap;
+class Exercise;
+class Question;
+
+/// Shows the sections of an exercise, and writes onto its nodes whatever the mediator says is selected, right
+/// or wrong. Skin parts: "<section>RichText" for each section that the skin shows, and `backgroundGraphics`.
+class XHTMLExerciseView : public lumio::LumioView {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Those of "header", "noscroll", "body", "readingText" and "rightNoScroll" that the exercise has.
+    Q_PROPERTY(QStringList sections MEMBER m_sections NOTIFY sectionsChanged)
+    Q_PROPERTY(QString courseClass MEMBER courseClass CONSTANT)
+
+public:
+    /// Null until the document has arrived.
+    std::shared_ptr<Exercise> exercise() const;
+
+    void selectAnswerMap(const Question& question, const AnswerMap& answers);
+    /// With `showing`, the answers are the correct ones, which take the place of the learner's.
+    void markAnswerMap(const Question& question, const AnswerMap& answers, bool showing = false);
+    /// Locks all answers; or unlocks them and clears their marks for a new try.
+    void setExerciseMarked(bool marked);
+    /// Takes the icon from each selected answer that is not the one that counted.
+    void modifyMarkingClass(const AnswerMap& selected, const AnswerMap& markable);
+
+    /// The mediator sets it before the skin is made.
+    QString courseClass;
+    /// The last tap was taken by an answer, so it is no mistake.
+    bool isClickFlowElement = false;
+
+signals:
+    void sectionsChanged();
+    void gotQuestionFeedback(bool isAvailable);
+
+protected:
+    void updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>& xhtml) override;
+
+private:
+    class Restyling;
+
+    void addBackgroundPictures();
+    void showInControl(const xml::Node& key, const Answer& answer, bool showing);
+    void onSectionClick(textLayout::XHTMLRichText& section, QPointF position, bool isOnText);
+
+    QStringList m_sections;
+};
+
+} // namespace lumio

@@ -1,0 +1,103 @@
+#include "framework/textLayout/components/GapField.h"
+
+#include "platform/device/Device.h"
+#include "platform/ui/Stage.h"
+
+namespace textLayout {
+
+namespace {
+
+/// Between a gap that was scrolled into view and the keyboard.
+constexpr qreal CLEARANCE = 50;
+
+} // namespace
+
+GapField::GapField(bool isEditable) : m_isEditable(isEditable)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void GapField::setText(const QString& text)
+{
+    base::assign(this, m_text, text, &GapField::textChanged);
+}
+
+void GapField::setDragOver(bool isOver)
+{
+    base::assign(this, m_isDragOver, isOver, &GapField::dragOverChanged);
+}
+
+void GapField::onSkinAttached()
+{
+    m_field = part("textDisplay");
+    base::on(m_field, &QQuickItem::activeFocusChanged, this, [this] { followFocus(); });
+    base::on(m_field, &QQuickItem::focusChanged, this, [this] { followFocus(); });
+    base::on(device().softKeyboard.get(), &device::SoftKeyboard::rectangleChanged, this, [this] {
+        if (m_isEditing)
+            avoidKeyboard();
+    });
+}
+
+void GapField::finishEditing()
+{
+    // Not yet, so that whoever watches the stage's keys sees that this one went to a text field.
+    QMetaObject::invokeMethod(
+        this, [this] { stage().root().forceActiveFocus(); }, Qt::QueuedConnection);
+}
+
+void GapField::followFocus()
+{
+    const bool isEditing = isOnStage() && (m_field->hasActiveFocus() || (m_field->hasFocus() && !stage().isActive()));
+    if (std::exchange(m_isEditing, isEditing) == isEditing)
+        return;
+    if (isEditing)
+        return avoidKeyboard();
+
+    // The focus may be on its way to another gap.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!stage().isTextInputFocused())
+                restoreScroller();
+        },
+        Qt::QueuedConnection);
+    emit focusOut();
+}
+
+void GapField::avoidKeyboard()
+{
+    QQuickItem* scroller = ui::scrollerAround(*this);
+    const QRectF keyboard = device().softKeyboard->rectangle();
+    if (!scroller || keyboard.isEmpty())
+        return restoreScroller();
+
+    // There the system itself brings the field into view.
+    if (device().runtime.platform() == "IOS") {
+        scroller->setProperty("bottomMargin", stage().root().height() / 2 - 80);
+        return;
+    }
+
+    const qreal keyboardTop = scroller->mapFromScene(keyboard.topLeft()).y();
+    scroller->setProperty("bottomMargin", std::max(0.0, scroller->height() - keyboardTop) + CLEARANCE);
+    if (const qreal covered = mapToItem(scroller, {0, height()}).y() - keyboardTop; covered > 0)
+        scroller->setProperty("contentY", scroller->property("contentY").toReal() + covered + CLEARANCE);
+}
+
+void GapField::restoreScroller()
+{
+    if (QQuickItem* scroller = ui::scrollerAround(*this))
+        scroller->setProperty("bottomMargin", 0);
+}
+
+void GapField::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event->scenePosition());
+}
+
+void GapField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (contains(event->position()))
+        emit clicked();
+}
+
+} // namespace textLayout

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/ui/Drag.h"
+#include "platform/ui/SkinnableComponent.h"
+
+namespace textLayout {
+
+/// The control of a gap: a text field to type into or, when it is not editable, a target to drop words on.
+/// It keeps itself clear of the soft keyboard. While it is disabled, taps reach the text beneath it.
+/// Skin part: `textDisplay`.
+class GapField : public ui::SkinnableComponent, public ui::DropTarget {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("An input element makes it")
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool editable MEMBER m_isEditable CONSTANT)
+    Q_PROPERTY(bool dragOver MEMBER m_isDragOver NOTIFY dragOverChanged)
+
+public:
+    explicit GapField(bool isEditable);
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+
+    /// For Enter and Tab: gives up the keyboard.
+    Q_INVOKABLE void finishEditing();
+
+    bool acceptsDrop() const override { return !m_isEditable && isEnabled(); }
+    void setDragOver(bool isOver) override;
+    void drop(const std::any& data) override { emit dropped(data); }
+
+signals:
+    /// The learner has left the field. A window that merely goes into the background does not count.
+    void focusOut();
+    void pressed(QPointF scenePosition);
+    void clicked();
+    void dropped(const std::any& data);
+    void textChanged();
+    void dragOverChanged();
+
+protected:
+    void onSkinAttached() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void followFocus();
+    void avoidKeyboard();
+    void restoreScroller();
+
+    const bool m_isEditable;
+    QString m_text;
+    QQuickItem* m_field = nullptr;
+    bool m_isEditing = false;
+    bool m_isDragOver = false;
+};
+
+} // namespace textLayout
