@@ -40,6 +40,21 @@ SkinStyleSheet {
     SkinRule { view: "components::PatchedSpinnerList"; skin: "kite/components/PatchedSpinnerListSkin.qml" }
 
     // Exercises
+    SkinRule { view: "lumio::ExerciseView"; skin: "tolvakite/ExerciseSkin.qml" }
+    SkinRule { view: "lumio::XHTMLExerciseView"; skin: "lumio/exercise/XHTMLExerciseSkin.qml" }
+    SkinRule { view: "lumio::XHTMLExerciseView"; media: "print"; skin: "lumio/exercise/XHTMLExercisePrintingSkin.qml" }
+    SkinRule { view: "textLayout::GapField"; skin: "kite/lumio/exercise/ExerciseTextInputSkin.qml" }
+    SkinRule { view: "components::SpinnerDropDownList"; styleName: "exerciseDropDownList"; skin: "lumio/exercise/ExerciseDropDownListSkin.qml" }
+    SkinRule { view: "textLayout::AudioPlayer"; skin: "lumio/components/AudioPlayerSkin.qml" }
+    SkinRule { view: "ui::SkinnableComponent"; styleName: "correctIcon"; skin: "lumio/exercise/MarkingIconSkin.qml" }
+    SkinRule { view: "ui::SkinnableComponent"; styleName: "incorrectIcon"; skin: "lumio/exercise/MarkingIconSkin.qml" }
+    SkinRule { view: "ui::SkinnableComponent"; styleName: "feedbackWarningText"; skin: "lumio/exercise/FeedbackReminderSkin.qml" }
+    SkinRule { view: "ui::SkinnableComponent"; styleName: "enlargedImage"; skin: "lumio/exercise/EnlargedImageSkin.qml" }
+    SkinRule { view: "lumio::NoteView"; skin: "lumio/exercise/NoteSkin.qml" }
+    SkinRule { view: "lumio::NoteView"; styleName: "hintNote"; skin: "lumio/exercise/HintNoteSkin.qml" }
+    SkinRule { view: "lumio::NoteView"; styleName: "smallFeedbackContainer"; skin: "lumio/exercise/SmallFeedbackSkin.qml" }
+    SkinRule { view: "lumio::MarkingView"; skin: "tolva/marking/MarkingSkin.qml" }
+    SkinRule { view: "lumio::WarningView"; skin: "lumio/warning/WarningSkin.qml" }
 
     // Video
 

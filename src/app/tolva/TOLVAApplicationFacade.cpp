@@ -9,12 +9,14 @@
 #include "app/tolva/view/zone/ZoneSectionMediators.h"
 #include "framework/common/view/login/LoginMediator.h"
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/view/exercise/ExerciseMediator.h"
 
 namespace tolva {
 
 TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(stage)
 {
     // Signing in and exercises
+    mapView<lumio::ExerciseView, lumio::ExerciseMediator>();
     mapView<LoginView, common::LoginMediator>();
 
     // Title, home and zones

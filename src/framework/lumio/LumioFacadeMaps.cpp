@@ -8,12 +8,18 @@
 #include "framework/common/view/login/LoginMediator.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/controller/ApplicationCommands.h"
+#include "framework/lumio/controller/ExerciseCommands.h"
+#include "framework/lumio/controller/FeedbackCommands.h"
 #include "framework/lumio/controller/ItemCommands.h"
 #include "framework/lumio/controller/LumioStartupStateMachineCommand.h"
 #include "framework/lumio/controller/SelectionCommands.h"
+#include "framework/lumio/controller/WindowCommands.h"
 #include "framework/lumio/view/DynamicView.h"
 #include "framework/lumio/view/ending/EndingView.h"
+#include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/view/nonetwork/NoNetworkView.h"
+#include "framework/lumio/view/warning/WarningView.h"
+#include "framework/lumio/view/xhtmlexercise/XHTMLExerciseMediator.h"
 
 namespace lumio {
 
@@ -27,6 +33,9 @@ void LumioFacade::mapViews()
 
     // Exercises
     mapView<DynamicView, DynamicMediator>();
+    mapView<XHTMLExerciseView, XHTMLExerciseMediator>();
+    mapView<MarkingView, MarkingMediator>();
+    mapView<WarningView, WarningMediator>();
 
     // Progress
 
@@ -80,8 +89,28 @@ void LumioFacade::mapCommands()
     registerCommand<ImageShowCommand>(IMAGE_SHOW);
 
     // Running an exercise
+    registerCommand<ExerciseStartCommand>(EXERCISE_START);
+    registerCommand<ExerciseStopCommand>(EXERCISE_STOP);
+    registerCommand<ExerciseTryAgainCommand>(EXERCISE_TRY_AGAIN);
+    registerCommand<ExerciseShowFeedbackCommand>(EXERCISE_SHOW_FEEDBACK);
+    registerCommand<ExercisePrintCommand>(EXERCISE_PRINT);
+    registerCommand<QuestionNodeAnswerCommand>(QUESTION_NODE_ANSWER);
+    registerCommand<QuestionStringAnswerCommand>(QUESTION_STRING_ANSWER);
+    registerCommand<QuestionClearCommand>(QUESTION_CLEAR);
+    registerCommand<QuestionIncorrectAnswerCommand>(QUESTION_INCORRECT_ANSWER);
+    registerCommand<ItemDirtyCommand>(ITEM_DIRTY);
+    registerCommand<ItemCleanCommand>(ITEM_CLEAN);
+    registerCommand<WordClickCommand>(WORD_CLICK);
 
     // Windows
+    registerCommand<FeedbackShowCommand>(FEEDBACK_SHOW);
+    registerCommand<SmallFeedbackShowCommand>(SMALL_FEEDBACK_SHOW);
+    registerCommand<HintShowCommand>(HINT_SHOW);
+    registerCommand<FeedbackReminderShowCommand>(FEEDBACK_REMINDER_SHOW);
+    registerCommand<MarkingShowCommand>(MARKING_SHOW);
+    registerCommand<WarningShowCommand>(WARN_DATA_LOSS);
+    registerCommand<ImageEnlargeCommand>(IMAGE_ENLARGE);
+    registerCommand<CloseAllPopUpsCommand>(CLOSE_ALL_POPUPS);
 
     // The recorder
 }

@@ -2,10 +2,6 @@
 
 #include "framework/textLayout/conversion/ComponentTags.h"
 
-namespace ui {
-class SkinnableComponent;
-}
-
 namespace textLayout {
 
 /// What an application decides once for all its rich texts: `stage.shared<RichTextSettings>()`.
@@ -14,8 +10,6 @@ struct RichTextSettings {
     QString media;
     /// Added to every absolute font size that comes from CSS.
     int fontSizeOffset = 0;
-    /// Makes the control of a drop-down gap; unset, a plain drop-down list is used.
-    std::function<ui::SkinnableComponent*()> dropDownFactory;
     ComponentTags componentTags = standardComponentTags();
 };
 

@@ -29,7 +29,8 @@ QQuickItem* obstacleAt(QQuickItem& item, QPointF scenePosition)
         if (QQuickItem* found = obstacleAt(**child, scenePosition))
             return found;
     }
-    return isInside && (dynamic_cast<DropTarget*>(&item) || qobject_cast<InputShield*>(&item)) ? &item : nullptr;
+    return isInside && (dynamic_cast<DropTarget*>(&item) || qobject_cast<InputShield*>(&item)) ? &item
+                                                                                               : nullptr;
 }
 
 } // namespace
@@ -58,7 +59,8 @@ Drag* Drag::start(QQuickItem& initiator, QPointF scenePosition, const QImage& pi
 }
 
 Drag::Drag(QQuickItem& initiator, const QImage& picture, std::any data)
-    : m_initiator(&initiator), m_scroller(scrollerAround(initiator)), m_picture(picture), m_data(std::move(data))
+    : m_initiator(&initiator), m_scroller(scrollerAround(initiator)), m_picture(picture),
+      m_data(std::move(data))
 {
     setObjectName("dragImage");
     setSize(picture.deviceIndependentSize());

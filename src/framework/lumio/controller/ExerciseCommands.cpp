@@ -2,6 +2,7 @@
 
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/LumioFacade.h"
 #include "framework/lumio/model/ExerciseProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/vo/ExerciseMark.h"
@@ -9,7 +10,7 @@
 #include "framework/lumio/vo/Href.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/base/Logger.h"
-#include "platform/mvc/Facade.h"
+#include "platform/ui/Stage.h"
 
 namespace lumio {
 
@@ -135,6 +136,21 @@ void ExercisePrintCommand::execute(const mvc::Notification& note)
         {{"u", href.url().toUtf8().toBase64()}, {"b", href.rootPath().toUtf8().toBase64()}});
     device().urlOpener->open(proxy<common::ConfigProxy>().getConfig().remoteGateway + "services/print.php?" +
                              query);
+}
+
+void WordClickCommand::execute(const mvc::Notification& note)
+{
+    ui::Stage& stage = LumioFacade::getInstance().stage();
+    if (!stage.isControlKeyDown())
+        return;
+
+    const QString placeholder = "{{word}}";
+    QString url = proxy<common::ConfigProxy>().getConfig().dictionaryUrl;
+    if (const qsizetype position = url.indexOf(placeholder); position >= 0)
+        url.replace(position, placeholder.size(),
+                    QUrl::toPercentEncoding(note.body(LXNotifications::WORD_CLICK)));
+    device().urlOpener->open(url);
+    stage.clearControlKey();
 }
 
 } // namespace lumio

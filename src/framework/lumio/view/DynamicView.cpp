@@ -1,6 +1,7 @@
 #include "framework/lumio/view/DynamicView.h"
 
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/base/Logger.h"
 #include "platform/ui/Slot.h"
@@ -14,7 +15,8 @@ const auto logger = base::Logger::of<DynamicView>();
 /// The only views that a document can name.
 LumioView* createView(const QString& name)
 {
-    const QHash<QString, ui::ViewClass> views{};
+    const QHash<QString, ui::ViewClass> views{
+        {DynamicView::DEFAULT_VIEW, ui::ViewClass::of<XHTMLExerciseView>()}};
     const ui::ViewClass viewClass = views.value(name);
     return viewClass ? qobject_cast<LumioView*>(viewClass.create()) : nullptr;
 }

@@ -47,7 +47,8 @@ void GapField::finishEditing()
 
 void GapField::followFocus()
 {
-    const bool isEditing = isOnStage() && (m_field->hasActiveFocus() || (m_field->hasFocus() && !stage().isActive()));
+    const bool isEditing =
+        isOnStage() && (m_field->hasActiveFocus() || (m_field->hasFocus() && !stage().isActive()));
     if (std::exchange(m_isEditing, isEditing) == isEditing)
         return;
     if (isEditing)

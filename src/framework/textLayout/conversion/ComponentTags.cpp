@@ -1,10 +1,19 @@
 #include "framework/textLayout/conversion/ComponentTags.h"
 
+#include "framework/textLayout/elements/AudioElement.h"
+#include "framework/textLayout/elements/InputElement.h"
+#include "framework/textLayout/elements/SelectElement.h"
+
 namespace textLayout {
 
 ComponentTags standardComponentTags()
 {
-    return {};
+    return {
+        {"input", [](auto& node, auto& style, auto&) { return std::make_unique<InputElement>(node, style); }},
+        {"select", [](auto& node, auto&, auto&) { return std::make_unique<SelectElement>(node); }},
+        {"audio",
+         [](auto& node, auto&, auto& document) { return std::make_unique<AudioElement>(node, document); }},
+    };
 }
 
 } // namespace textLayout

@@ -18,7 +18,8 @@ constexpr double MAX_GAP_PADDING = 200;
 
 QImage pictureOf(const QString& text, const text::ComputedFormat& format, const QQuickItem& control)
 {
-    const qreal scale = control.mapRectToScene({0, 0, 1, 1}).width() * control.window()->effectiveDevicePixelRatio();
+    const qreal scale =
+        control.mapRectToScene({0, 0, 1, 1}).width() * control.window()->effectiveDevicePixelRatio();
     const QRectF area(0, 0, control.width(), control.height());
     QImage picture((area.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_RGB32);
     picture.setDevicePixelRatio(scale);

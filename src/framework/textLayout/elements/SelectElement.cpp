@@ -11,7 +11,8 @@
 
 namespace textLayout {
 
-SelectElement::SelectElement(const xml::Node& node) : TextComponentElement("select"), m_options(node.elements("option"))
+SelectElement::SelectElement(const xml::Node& node)
+    : TextComponentElement("select"), m_options(node.elements("option"))
 {
     id = node.attribute("id");
 

@@ -22,8 +22,8 @@ const auto logger = base::Logger::of<ExerciseMediator>();
 QString breadcrumb(const LumioProxy& navigation)
 {
     QStringList captions;
-    for (const xml::Node& node :
-         {navigation.selectedCourseNode(), navigation.selectedGroupNode(), navigation.selectedExerciseNode()}) {
+    for (const xml::Node& node : {navigation.selectedCourseNode(), navigation.selectedGroupNode(),
+                                  navigation.selectedExerciseNode()}) {
         if (node)
             captions.append(node.attribute("caption"));
     }
@@ -111,7 +111,8 @@ void ExerciseMediator::loadSelection()
 {
     const auto& navigation = proxy<LumioProxy>();
     const xml::Node node = navigation.selectedExerciseNode();
-    view().setHref(node ? navigation.createRelativeHref(Href::EXERCISE, node.attribute(navigation.selectedAttribute()),
+    view().setHref(node ? navigation.createRelativeHref(Href::EXERCISE,
+                                                        node.attribute(navigation.selectedAttribute()),
                                                         navigation.selectedNodeType() == "test")
                         : nullptr);
 }
@@ -146,7 +147,8 @@ void ExerciseMediator::showDetails(const std::shared_ptr<Exercise>& exercise)
     const auto& navigation = proxy<LumioProxy>();
     ExerciseDetails details{.exerciseTitle = breadcrumb(navigation),
                             .courseClass = navigation.selectedCourseNode().attribute("class")};
-    details.isFirstExercise = navigation.selectedExerciseNode() == navigation.selectedUnitNode().child("exercise");
+    details.isFirstExercise =
+        navigation.selectedExerciseNode() == navigation.selectedUnitNode().child("exercise");
 
     if (const auto* run = ExerciseProxy::of(exercise)) {
         details.isMarked = run->exerciseMarked();

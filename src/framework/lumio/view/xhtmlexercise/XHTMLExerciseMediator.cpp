@@ -17,16 +17,19 @@ void XHTMLExerciseMediator::onRegister()
     view().courseClass = proxy<LumioProxy>().selectedCourseNode().attribute("class");
 
     view().listen<SectionEvent>(registration(), [this](const SectionEvent& event) { forwardAnswer(event); });
-    view().listen<IncorrectAnswerEvent>(
-        registration(), [this](const auto&) { sendNotification(QUESTION_INCORRECT_ANSWER, view().exercise()); });
+    view().listen<IncorrectAnswerEvent>(registration(), [this](const auto&) {
+        sendNotification(QUESTION_INCORRECT_ANSWER, view().exercise());
+    });
     view().listen<FeedbackEvent>(registration(), [this](const FeedbackEvent& event) {
         sendNotification(FEEDBACK_SHOW, {view().exercise(), event.feedback});
     });
     view().listen<HintEvent>(registration(), [this](const HintEvent& event) {
         sendNotification(HINT_SHOW, {view().exercise(), event.question});
     });
-    view().listen<ImageEvent>(registration(), [](const auto& event) { sendNotification(IMAGE_ENLARGE, event.image); });
-    view().listen<DictionaryEvent>(registration(), [](const auto& event) { sendNotification(WORD_CLICK, event.word); });
+    view().listen<ImageEvent>(registration(),
+                              [](const auto& event) { sendNotification(IMAGE_ENLARGE, event.image); });
+    view().listen<DictionaryEvent>(registration(),
+                                   [](const auto& event) { sendNotification(WORD_CLICK, event.word); });
     on(&view(), &XHTMLExerciseView::gotQuestionFeedback,
        [](bool isAvailable) { sendNotification(GOT_QUESTION_FEEDBACK, isAvailable); });
 }
@@ -39,8 +42,8 @@ void XHTMLExerciseMediator::onRemove()
 
 void XHTMLExerciseMediator::forwardAnswer(const SectionEvent& event)
 {
-    const AnswerSlot slot{view().exercise(), event.question, event.key, Exercise::hasClass(event.key, "disabled"),
-                          event.place};
+    const AnswerSlot slot{view().exercise(), event.question, event.key,
+                          Exercise::hasClass(event.key, "disabled"), event.place};
     if (const auto* answer = std::get_if<std::shared_ptr<Answer>>(&event.answerOrString))
         sendNotification(QUESTION_NODE_ANSWER, {slot, *answer});
     else if (const auto* text = std::get_if<QString>(&event.answerOrString))

@@ -49,6 +49,7 @@ void OverlayBehaviour::place(IComponentElement& element, FloatableTextFlow& flow
     const auto& leaf = dynamic_cast<const text::FlowElement&>(element);
     control->setStyle("fontFamily", leaf.computedFormat().fontFamily());
     control->setStyle("fontSize", leaf.computedFormat().fontSize);
+    control->setStyle("font", leaf.computedFormat().font);
     control->setStyle("color", leaf.computedFormat().color);
     control->setParent(flow.container());
     control->setParentItem(flow.container());

@@ -42,7 +42,8 @@ text::FlowElement* elementOf(const Exercise& exercise, const xml::Node& node)
 void setIcon(const Exercise& exercise, const xml::Node& node, const QString& markingClass = {})
 {
     if (text::FlowElement* element = elementOf(exercise, node))
-        ui::SkinnableComponent::dispatch(*RenderFlow::of(*element), MarkingOverlayEvent{element, markingClass});
+        ui::SkinnableComponent::dispatch(*RenderFlow::of(*element),
+                                         MarkingOverlayEvent{element, markingClass});
 }
 
 /// The nodes that can be tapped to answer a selectable question.
@@ -50,7 +51,8 @@ xml::NodeList answerNodes(const Exercise& exercise, const Question& question)
 {
     xml::NodeList nodes;
     for (const auto& answer : question.answers())
-        std::ranges::copy(static_cast<NodeAnswer&>(*answer).getSourceNodes(exercise), std::back_inserter(nodes));
+        std::ranges::copy(static_cast<NodeAnswer&>(*answer).getSourceNodes(exercise),
+                          std::back_inserter(nodes));
     return nodes;
 }
 
@@ -104,13 +106,16 @@ void XHTMLExerciseView::updateViewFromXHTML(const std::shared_ptr<XHTML>&)
             continue;
 
         m_sections.append(name);
-        section->setBehaviours<AnswerableBehaviour, DraggableBehaviour, PopupableBehaviour, EnlargeImageBehaviour,
-                               RecorderButtonBehaviour, OverlayBehaviour, MarkableIconsBehaviour>();
+        section->setBehaviours<AnswerableBehaviour, DraggableBehaviour, PopupableBehaviour,
+                               EnlargeImageBehaviour, RecorderButtonBehaviour, OverlayBehaviour,
+                               MarkableIconsBehaviour>();
         section->setXhtml(exercise);
         section->setNodeId(isHeader ? "body > header" : "#" + name);
         if (name == incorrectClickSection) {
             base::on(section, &XHTMLRichText::clicked, this,
-                     [this, section](QPointF position, bool isOnText) { onSectionClick(*section, position, isOnText); });
+                     [this, section](QPointF position, bool isOnText) {
+                         onSectionClick(*section, position, isOnText);
+                     });
         }
     }
     emit sectionsChanged();
@@ -126,7 +131,8 @@ void XHTMLExerciseView::addBackgroundPictures()
     const qreal scale = stage().shared<RichTextSettings>().fontSizeOffset > 1 ? 1.04 : 1;
     for (const xml::Node& node : xhtml()->select("img.background")) {
         auto* picture = new ui::RemotePicture;
-        picture->setPosition(QPointF(base::toInt(node.attribute("left")), base::toInt(node.attribute("top"))));
+        picture->setPosition(
+            QPointF(base::toInt(node.attribute("left")), base::toInt(node.attribute("top"))));
         if (node.hasAttribute("width"))
             picture->setWidth(base::toInt(node.attribute("width")));
         if (node.hasAttribute("height"))
@@ -141,7 +147,8 @@ void XHTMLExerciseView::addBackgroundPictures()
 
 void XHTMLExerciseView::onSectionClick(XHTMLRichText& section, QPointF position, bool isOnText)
 {
-    if (std::exchange(isClickFlowElement, false) || !isOnText || !exercise() || exercise()->isExerciseMarked())
+    if (std::exchange(isClickFlowElement, false) || !isOnText || !exercise() ||
+        exercise()->isExerciseMarked())
         return;
     dispatch(*this, IncorrectAnswerEvent());
 
@@ -187,7 +194,8 @@ void XHTMLExerciseView::markAnswerMap(const Question& question, const AnswerMap&
 
         // A shown answer has its tick only where the learner had chosen it.
         const QString markingClass = answer.markingClass();
-        const bool hasIcon = !showing || (XHTML::hasClass(key, Answer::SELECTED) && markingClass == Answer::CORRECT);
+        const bool hasIcon =
+            !showing || (XHTML::hasClass(key, Answer::SELECTED) && markingClass == Answer::CORRECT);
         setIcon(exercise, key, hasIcon ? markingClass : QString());
         restyling.change(key, MARKING_CLASSES, {markingClass});
         if (question.type() == Question::TARGET_SPOTTING_QUESTION)
@@ -207,7 +215,8 @@ void XHTMLExerciseView::showInControl(const xml::Node& key, const Answer& answer
         if (typed)
             gap->setValue(typed->value());
         else if (showing && !sources.empty())
-            gap->dragDrop({sources.front().text().simplified(), sources.front(), elementOf(*exercise(), sources.front())});
+            gap->dragDrop({sources.front().text().simplified(), sources.front(),
+                           elementOf(*exercise(), sources.front())});
     } else if (auto* dropDown = qobject_cast<SelectElement*>(element)) {
         if (sources.empty())
             logger.error("Unable to find a correct answer for dropdown {0}", key.attribute("id"));

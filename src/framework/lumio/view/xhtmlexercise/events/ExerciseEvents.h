@@ -42,7 +42,8 @@ struct DictionaryEvent {
 
 struct RecorderShowEvent {};
 
-/// Bubbles from the render flow of `flowElement`. Any class but "correct" and "incorrect" takes its icon away.
+/// Bubbles from the render flow of `flowElement`. Any class but "correct" and "incorrect" takes its icon
+/// away.
 struct MarkingOverlayEvent {
     text::FlowElement* flowElement = nullptr;
     QString markingClass;

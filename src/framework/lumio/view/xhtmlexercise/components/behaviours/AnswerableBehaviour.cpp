@@ -32,7 +32,8 @@ bool startsWithFeedback(const Question& question)
 QString longestAnswerValue(const Question& question, QString longest = {})
 {
     for (const auto& answer : question.answers()) {
-        if (const auto* typed = dynamic_cast<TextAnswer*>(answer.get()); typed && typed->value().size() > longest.size())
+        if (const auto* typed = dynamic_cast<TextAnswer*>(answer.get());
+            typed && typed->value().size() > longest.size())
             longest = typed->value();
     }
     return longest;
@@ -72,7 +73,9 @@ void AnswerableBehaviour::bindClickableAnswers(const std::shared_ptr<Question>& 
             text::FlowElement* element = elementOf(node);
             if (!element || element->hasClickListener())
                 continue;
-            onClick(*element, [=, this] { dispatch(SectionEvent{question, answer, node, placeOf(*element)}); });
+            onClick(*element, [=, this] {
+                dispatch(SectionEvent{question, answer, node, placeOf(*element)});
+            });
             showCursorOver(*element, Qt::PointingHandCursor,
                            [answer] { return answer->markingClass() == Answer::NEUTRAL; });
         }
@@ -90,8 +93,9 @@ void AnswerableBehaviour::bindGap(const Slot& slot, InputElement& gap)
         else if (isLocked(slot.node))
             submitGap(slot, gap);
     });
-    showCursorOver(gap, Qt::PointingHandCursor,
-                   [this, slot] { return startsWithFeedback(*slot.question) && exercise().isExerciseMarked(); });
+    showCursorOver(gap, Qt::PointingHandCursor, [this, slot] {
+        return startsWithFeedback(*slot.question) && exercise().isExerciseMarked();
+    });
 
     if (slot.question->type() == Question::ERROR_CORRECTION_QUESTION)
         bindErrorCorrection(slot, gap);
@@ -113,7 +117,8 @@ void AnswerableBehaviour::bindErrorCorrection(const Slot& slot, InputElement& ga
 
 void AnswerableBehaviour::bindDropDown(const Slot& slot, SelectElement& dropDown)
 {
-    base::on(&dropDown, &SelectElement::change, this, [this, slot, &dropDown] { submitDropDown(slot, dropDown); });
+    base::on(&dropDown, &SelectElement::change, this,
+             [this, slot, &dropDown] { submitDropDown(slot, dropDown); });
     onClick(dropDown, [this, slot, &dropDown] {
         if (isLocked(slot.node))
             submitDropDown(slot, dropDown);

@@ -52,7 +52,8 @@ void MarkableIconsBehaviour::place(const FlowElementIcon& icon)
         return;
 
     const auto* control = qobject_cast<TextComponentElement*>(icon.element);
-    const bool spansLines = bounds->height() > TxlUtil::getAtomBounds(*icon.element->getFirstLeaf(), 0)->height() + 10;
+    const bool spansLines =
+        bounds->height() > TxlUtil::getAtomBounds(*icon.element->getFirstLeaf(), 0)->height() + 10;
     qreal x = bounds->right();
     if (spansLines)
         x = bounds->left();

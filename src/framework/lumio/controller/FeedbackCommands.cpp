@@ -1,0 +1,185 @@
+#include "framework/lumio/controller/FeedbackCommands.h"
+
+#include "framework/common/model/CopyProxy.h"
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/LumioFacade.h"
+#include "framework/lumio/model/ExerciseProxy.h"
+#include "framework/lumio/view/popups/NoteView.h"
+#include "framework/lumio/view/popups/SharedWindow.h"
+#include "framework/lumio/vo/ExerciseRequests.h"
+#include "framework/lumio/vo/content/Exercise.h"
+#include "framework/textLayout/components/XHTMLRichText.h"
+#include "framework/textLayout/css/XHTMLCSS.h"
+#include "platform/base/Logger.h"
+#include "platform/ui/Slot.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/TitleWindow.h"
+
+namespace lumio {
+
+using namespace std::chrono_literals;
+using Layer = ui::PopUpManager::Layer;
+
+namespace {
+
+const auto logger = base::Logger::of<FeedbackShowCommand>();
+
+struct FeedbackPopUps {
+    SharedWindow feedback;
+    SharedWindow hint;
+    SharedWindow reminder;
+    QPointer<NoteView> bubble;
+};
+
+ui::Stage& stage()
+{
+    return LumioFacade::getInstance().stage();
+}
+
+/// In one pass, so that a value is never searched for placeholders.
+QString fillPlaceholders(const QString& text, const QMap<QString, QString>& values)
+{
+    static const QRegularExpression placeholder(R"(\{\{=(\w+)\}\})");
+    QString filled;
+    qsizetype end = 0;
+    for (const auto& match : placeholder.globalMatch(text)) {
+        filled +=
+            text.mid(end, match.capturedStart() - end) + values.value(match.captured(1), match.captured());
+        end = match.capturedEnd();
+    }
+    return filled + text.mid(end);
+}
+
+/// The values go into the tree as text, so nothing that the learner typed is read as markup.
+void fillPlaceholders(const xml::Node& node, const QMap<QString, QString>& values)
+{
+    if (node.isText())
+        node.setText(fillPlaceholders(node.text(), values));
+    for (const xml::Attribute& attribute : QList(node.attributes()))
+        node.setAttribute(attribute.name, fillPlaceholders(attribute.value, values));
+    for (const xml::Node& child : node.children())
+        fillPlaceholders(child, values);
+}
+
+/// The document from which to render the feedback; null when the exercise lacks its node.
+std::shared_ptr<textLayout::XHTML> documentFor(const FeedbackRequest& request)
+{
+    const QString selector = "#" + request.feedback->source();
+    if (!request.exercise->selectOne(selector)) {
+        logger.error("Unable to find feedback source {0}", request.feedback->source());
+        return nullptr;
+    }
+    if (request.substitutions.isEmpty())
+        return request.exercise;
+
+    auto copy = request.exercise->clone();
+    fillPlaceholders(copy->selectOne(selector), request.substitutions);
+    return copy;
+}
+
+void styleTitleBar(ui::TitleWindow& window, const textLayout::XHTMLCSS& css, const QString& markingClass)
+{
+    const xml::Node bar = xml::Node::element("feedback");
+    bar.setAttribute("class", "feedback titlebar " + markingClass);
+    const css::ComputedStyle style = css.computedStyle(bar);
+
+    for (const auto& [property, name] :
+         {std::pair{"backgroundColor", "popUpBarColor"}, {"color", "popUpBarTextColor"}}) {
+        if (const QColor color = style[property].toColor(); color.isValid())
+            window.setStyle(name, color);
+    }
+    if (const double opacity = style["opacity"].toNumber().value_or(0); opacity != 0)
+        window.setStyle("popUpBarAlpha", opacity);
+}
+
+/// Centred above the answer, unless the edges of the section would cut it off there.
+QPointF bubblePosition(const NoteView& bubble, const QRectF& answer, const QQuickItem& section)
+{
+    constexpr qreal RISE = 45;
+    const qreal x = answer.x() - (bubble.textWidth() - answer.width()) / 2 - 3;
+    const qreal y = answer.y() >= RISE ? answer.y() - RISE : answer.bottom() + RISE - bubble.height();
+    return QPointF(std::max(0.0, std::min(x, section.width() - bubble.width())), y).toPoint();
+}
+
+} // namespace
+
+void FeedbackShowCommand::execute(const mvc::Notification& note)
+{
+    const FeedbackRequest& request = note.body(LXNotifications::FEEDBACK_SHOW);
+    ExerciseProxy* run = ExerciseProxy::of(request.exercise);
+    const auto document = documentFor(request);
+    if (!run || !document)
+        return;
+    run->exerciseFeedbackSeen = true;
+
+    const Answer* answer = request.feedback->answer();
+    const QString markingClass = answer ? answer->markingClass() : QString();
+    const QString title = request.feedback->title().value_or("");
+    const QString titleId = (answer && !run->exerciseMarked() ? markingClass : "general") + "FeedbackTitle";
+
+    ui::TitleWindow& window = shared<FeedbackPopUps>().feedback.request(stage(), Layer::Application, run);
+    window.setTitle(title.isEmpty() ? proxy<common::CopyProxy>().getCopyForId(titleId) : title);
+    auto* content = new NoteView("feedbackNote", document, *request.feedback, 300);
+    base::on(&content->richText(), &textLayout::XHTMLRichText::cssParsed, &window,
+             [&window, content, markingClass] {
+                 styleTitleBar(window, *content->richText().css(), markingClass);
+             });
+    window.setContent(content);
+}
+
+void SmallFeedbackShowCommand::execute(const mvc::Notification& note)
+{
+    const SmallFeedbackRequest& request = note.body(LXNotifications::SMALL_FEEDBACK_SHOW);
+    QPointer<NoteView>& current = shared<FeedbackPopUps>().bubble;
+    ui::dispose(std::exchange(current, nullptr));
+
+    ExerciseProxy* run = ExerciseProxy::of(request.exercise);
+    const auto document = documentFor(request);
+    if (!run || !document)
+        return;
+    QQuickItem* section = request.place.container;
+    if (!request.place.bounds || !section)
+        return logger.error("No position information, cannot place small feedback");
+    run->exerciseFeedbackSeen = true;
+
+    auto* bubble = new NoteView("smallFeedbackContainer", document, *request.feedback, 100);
+    bubble->setParent(section);
+    current = bubble;
+    // The wait lets the tap that gave the answer pass.
+    device().scheduler->after(100ms, bubble, [bubble, section, answer = *request.place.bounds] {
+        bubble->setZ(1);
+        bubble->setParentItem(section);
+        bubble->setPosition(bubblePosition(*bubble, answer, *section));
+
+        const auto dismiss = [bubble] { ui::dispose(bubble); };
+        base::on(&stage(), &ui::Stage::tapped, bubble, dismiss);
+        dismissByKeyboard(stage(), *bubble, dismiss);
+    });
+}
+
+void HintShowCommand::execute(const mvc::Notification& note)
+{
+    const auto& [exercise, question] = note.body(LXNotifications::HINT_SHOW);
+    const auto& hint = question->hint();
+    if (!hint || !exercise->selectOne("#" + hint->source()))
+        return;
+
+    ui::TitleWindow& window =
+        shared<FeedbackPopUps>().hint.request(stage(), Layer::PopUp, ExerciseProxy::of(exercise));
+    window.setTitle(hint->title());
+    window.setContent(new NoteView("hintNote", exercise, *hint, 300));
+}
+
+void FeedbackReminderShowCommand::execute(const mvc::Notification& note)
+{
+    auto* label = new ui::SkinnableComponent;
+    label->setStyleName("feedbackWarningText");
+    label->setStyle("text", note.body(LXNotifications::FEEDBACK_REMINDER_SHOW));
+
+    ui::TitleWindow& window =
+        shared<FeedbackPopUps>().reminder.request(stage(), Layer::PopUp, ExerciseProxy::current());
+    window.setTitle(proxy<common::CopyProxy>().getCopyForId("exerciseFeedbackButton"));
+    window.setContent(label);
+}
+
+} // namespace lumio

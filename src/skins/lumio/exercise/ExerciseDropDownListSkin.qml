@@ -1,0 +1,65 @@
+import QtQuick
+import Bandwise.Framework
+import Bandwise.Skins
+
+// A drop-down gap. Once it is marked, it shows its choice over a line, with nothing to open.
+BaseButton {
+    id: skin
+
+    required property SpinnerDropDownList host
+
+    readonly property color ink: host.styles["color"] ?? Theme.ink
+
+    objectName: "openButton"
+    radius: 6
+    opacity: 1
+    text: host.selectedItem
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: text || host.copy("exerciseGap")
+    onClicked: host.openDropDown()
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        visible: skin.enabled
+        radius: skin.radius
+        color: skin.down ? Theme.mist : Theme.card
+        border.width: skin.host.isOpen ? 2 : 1
+        border.color: skin.host.isOpen ? Theme.link : Theme.outline
+
+        Rectangle {
+            objectName: "fill"
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: skin.height - 10
+            radius: 2
+            color: Qt.alpha(skin.ink, 0.12)
+
+            Icon {
+                anchors.centerIn: parent
+                name: "expand_more"
+                size: 22
+                color: skin.ink
+            }
+        }
+    }
+    Rectangle {
+        y: Math.min(skin.height, Math.round(skin.height / 2) + 17)
+        width: skin.width
+        height: 1
+        visible: !skin.enabled
+        color: Theme.outline
+    }
+    TextLabel {
+        objectName: "labelDisplay"
+        x: skin.enabled ? 7 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        text: skin.text
+        font: skin.host.styles["font"] ?? Theme.question
+        color: skin.ink
+        wrapMode: Text.NoWrap
+        Accessible.ignored: true
+    }
+}
