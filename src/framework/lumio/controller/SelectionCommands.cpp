@@ -21,8 +21,7 @@ const auto logger = base::Logger::of<SelectedNodeChangeCommand>();
 
 bool prepareToLeaveExercise(mvc::Facade& facade, const mvc::Notification& step)
 {
-    const auto exercise = facade.retrieveProxy<LumioProxy>()->currentExercise();
-    auto* running = exercise ? facade.retrieveProxy<ExerciseProxy>(ExerciseProxy::NAME(*exercise)) : nullptr;
+    ExerciseProxy* running = ExerciseProxy::current();
     if (!running || !running->attemptToLeaveExercise(step))
         return false;
     facade.sendNotification(LXNotifications::CLOSE_ALL_POPUPS);
@@ -58,7 +57,7 @@ void SelectedNodeChangeCommand::openItem(const xml::Node& item, const QString& a
     const auto href = navigation.createRelativeHref(Href::EXERCISE, item.attribute(attribute));
     const QString extension = href->extension();
     if (extension == "xml") {
-        navigation.setSelectedNode(item);
+        navigation.setSelectedNode(item, attribute);
         sendNotification(LXNotifications::SELECTED_NODE_CHANGED, item);
     } else if (extension == "pdf") {
         sendNotification(LXNotifications::PDF_SHOW, href);
@@ -119,8 +118,9 @@ void ExerciseRestartCommand::execute(const mvc::Notification& note)
     // Without a selection the exercise screen drops its document, so it loads the exercise afresh.
     auto& navigation = proxy<LumioProxy>();
     const xml::Node exercise = navigation.selectedNode();
+    const QString attribute = navigation.selectedAttribute();
     navigation.setSelectedNode({});
-    sendNotification(LXNotifications::SELECTED_NODE_CHANGE, exercise);
+    sendNotification(LXNotifications::SELECTED_NODE_CHANGE, exercise, attribute);
 }
 
 } // namespace lumio

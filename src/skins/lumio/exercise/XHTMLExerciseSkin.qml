@@ -12,7 +12,7 @@ Item {
     readonly property real leftWidth: split ? Math.round(width * 0.574) : width
 
     function has(section: string): bool {
-        return host.sections.includes(section);
+        return Array.from(host.sections).includes(section);
     }
 
     Item {

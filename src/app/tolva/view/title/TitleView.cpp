@@ -4,6 +4,7 @@
 #include "app/tolva/view/home/HomeView.h"
 #include "app/tolva/view/zone/ZoneView.h"
 #include "framework/common/vo/manageable/User.h"
+#include "framework/lumio/view/exercise/ExerciseView.h"
 #include "framework/util/DateUtil.h"
 #include "framework/util/StateUtil.h"
 #include "platform/base/Connect.h"
@@ -34,6 +35,8 @@ lumio::NavStateMap::Entries viewsByState()
     return {
         {"home", {.viewClass = ViewClass::of<HomeView>()}},
         {"zone", {.viewClass = ViewClass::of<ZoneView>(), .stack = true}},
+        {"exercise",
+         {.viewClass = ViewClass::of<lumio::ExerciseView>(), .stack = true, .parentState = "zone"}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/common/model/CopyProxy.h"
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/controller/SelectionCommands.h"
 #include "framework/lumio/model/ExerciseProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/model/SCORMProxy.h"
@@ -85,10 +86,9 @@ void ExerciseMediator::connectView()
 
 void ExerciseMediator::leave(const mvc::Notification& step)
 {
-    if (auto* run = ExerciseProxy::current(); run && !run->attemptToLeaveExercise(step))
-        return;
-    sendNotification(CLOSE_ALL_POPUPS);
-    sendNotification(step);
+    // There is no exercise to ask while its file is loading, or when it has failed to.
+    if (!ExerciseProxy::current() || prepareToLeaveExercise(facade(), step))
+        sendNotification(step);
 }
 
 void ExerciseMediator::describeLaunch()

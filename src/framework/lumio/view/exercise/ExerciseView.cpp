@@ -1,7 +1,6 @@
 #include "framework/lumio/view/exercise/ExerciseView.h"
 
 #include "framework/common/vo/config/Config.h"
-#include "framework/common/vo/content/Title.h"
 #include "framework/kvt/vo/account/Account.h"
 #include "framework/lumio/view/DynamicView.h"
 #include "framework/lumio/view/xhtmlexercise/events/ExerciseEvents.h"

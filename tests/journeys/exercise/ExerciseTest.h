@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/xml/Node.h"
+#include "tests/support/AppTest.h"
+
+namespace lumio {
+
+class Exercise;
+
+/// A learner in the exercises of the sample course. Nodes of the running exercise are named by their ids.
+class ExerciseTest : public support::AppTest {
+protected:
+    /// Signs in if need be, and opens the menu item with that id from its zone.
+    void open(const QString& itemId, const QString& attribute = {});
+    /// Opens an exercise of the test's own, under the sample's style sheet, in place of item 1301.
+    void openOwn(const QString& model, const QString& sections);
+
+    static std::shared_ptr<Exercise> exercise();
+    xml::Node menuNode(const QString& id) const;
+    QString selectedId() const;
+
+    /// The middle of a node's text, in the window.
+    QPointF pointOf(const QString& id) const;
+    void tapNode(const QString& id) { tapAt(pointOf(id)); }
+    void dragNode(const QString& from, const QString& to) { drag(pointOf(from), pointOf(to)); }
+    void enter(const QString& gap, const QString& text);
+    void choose(const QString& dropDown, const QString& option);
+    void tapAndSettle(const QString& path);
+
+    static bool hasClass(const QString& id, const QString& className);
+    /// "correct" or "incorrect" for the icon beside a node; empty when there is none.
+    QString iconAt(const QString& id) const;
+    /// What a gap or drop-down shows.
+    QString shownIn(const QString& id) const { return visibleTexts(id).value(0).trimmed(); }
+    /// The text of the topmost feedback, hint or bubble; empty when none is shown.
+    QString noteText() const;
+
+    /// Taps Marking, and gives the window's "correct/wrong/missed".
+    QString mark();
+    /// "UID correct/incorrect/missed" for each score that has reached the server.
+    QStringList scores() const;
+};
+
+} // namespace lumio
