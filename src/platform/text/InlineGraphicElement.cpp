@@ -77,10 +77,15 @@ void InlineGraphicElement::paint(QPainter& painter, const QRectF& rectangle) con
 {
     if (rectangle.isEmpty())
         return;
-    if (m_drawing)
+    if (m_drawing) {
+        // Qt does not cut off what a drawing has outside its view box.
+        painter.save();
+        painter.setClipRect(rectangle);
         m_drawing->render(&painter, rectangle);
-    else if (!m_image.isNull())
+        painter.restore();
+    } else if (!m_image.isNull()) {
         painter.drawImage(rectangle, m_image);
+    }
 }
 
 } // namespace text

@@ -36,6 +36,7 @@ TEST_F(SamplePageTest, ReflowsAroundItsPictureAndAtEveryWidth)
     EXPECT_EQ(boundsOf("opening"), openingBeforePicture.translated(150, 0));
     const QImage wide = screenshot("rich-text-wide");
     EXPECT_EQ(wide.pixelColor(centreOfText("picture").toPoint() + QPoint(0, 20)), QColor("#0A5F58"));
+    EXPECT_EQ(wide.pixelColor(centreOfText("picture").toPoint() + QPoint(0, 45)), QColor(Qt::white));
     const QString wideLines = root().flow().composer().dump();
     const double wideHeight = richText->height();
 
