@@ -91,6 +91,32 @@ TEST_F(Scores, ThatCannotBeWrittenAreFatalAndNotRetried)
     expectFatal("The memory is full");
 }
 
+TEST_F(Scores, OfTheRunningActivityReachTheServerBeforeTheLogout)
+{
+    const auto eBook =
+        proxy<LumioProxy>().createRelativeHref(lumio::Href::EXERCISE, node("1101").attribute("href"));
+    send({XHTML_LOAD, eBook});
+    send({EXERCISE_START,
+          std::dynamic_pointer_cast<lumio::Exercise>(sent(XHTML_LOADED).last().body(XHTML_LOADED).xhtml)});
+    advance(12s);
+
+    server.hold("writeScore");
+    server.hold("writeMemory");
+    signOut();
+    server.restore("writeScore");
+    flush();
+    EXPECT_TRUE(server.calls("logout").empty());
+    server.restore("writeMemory");
+    settle();
+
+    EXPECT_EQ(appState(), "login");
+    EXPECT_FALSE(server.calls("logout").at(0).argument(0).isNull());
+    const auto scores = server.backend().database.scores(server.learner(NEWCOMER).id, "52");
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores.front().exerciseID, "1101");
+    EXPECT_EQ(scores.front().duration, 12);
+}
+
 TEST_F(Scores, ThatAreAnsweredLateTouchNeitherTheNextLearnersMenuNorTheirSession)
 {
     server.hold("writeScore");
