@@ -1,7 +1,7 @@
-#include "framework/common/CommonNotifications.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/vo/ExerciseMark.h"
+#include "framework/textLayout/vo/XHTML.h"
 #include "tests/framework/harrowby/LearningSystem.h"
 #include "tests/support/AppTest.h"
 
@@ -41,6 +41,19 @@ protected:
     void watch(const QString& uid)
     {
         send({SCORE_WRITE, std::make_shared<lumio::ExerciseMark>(lumio::ExerciseMark{.UID = uid})});
+    }
+
+    void tapAndWait(const QString& path)
+    {
+        tap(path);
+        // Forward and Back stay off for an exercise's first second.
+        advance(2s);
+    }
+
+    void answer(const QString& gap, const QString& text)
+    {
+        fill(gap, text);
+        key(Qt::Key_Return);
     }
 
     std::optional<support::LearningSystem> host;
@@ -147,6 +160,86 @@ TEST_P(Launch, OnlyReadableSuspendDataOfAResumedAttemptIsCarriedOn)
         EXPECT_EQ(host->value("suspendData"), expected);
         EXPECT_EQ(host->objectives(), QStringList({"b completed 0", "b completed 0"}));
     }
+}
+
+TEST_P(Launch, AGroupIsCompletedOverTwoAttempts)
+{
+    prepareHost("unit=1300,group=101");
+    launch();
+    ASSERT_EQ(selected(), "1301");
+    answer("q4", "weight");
+    tapAndWait("markingButton");
+    EXPECT_EQ(host->value("location"), "ex=52.1000.1300.1301");
+    EXPECT_EQ(suspendData(),
+              QJsonObject({{"scoreSoFar", "ex:52.1000.1300.1301|14"}, {"percentComplete", 50}}));
+    EXPECT_NE(host->value("status"), "completed");
+    signOut();
+
+    host->call("lms.resume");
+    launch();
+    ASSERT_EQ(selected(), "1302");
+    screenshot("lms-resumed");
+    device.time.setNow(device.time.now().addSecs(3 * 3600 + 5 * 60 + 9));
+    advance(1s);
+    tapAndWait("forwardButton");
+
+    EXPECT_EQ(appState(), "ending");
+    EXPECT_EQ(host->objectives(),
+              QStringList({"52.1000.1300.1301 completed 14", "52.1000.1300.1302 completed 0"}));
+    EXPECT_EQ(suspendData()["noQuestionExercises"], "52.1000.1300.1302");
+    EXPECT_EQ(host->value("status"), "completed");
+    EXPECT_EQ(host->value("score"), "14");
+    EXPECT_EQ(host->value("time"), host->call("lms.version") == "2004" ? "PT3H5M10S" : "03:05:10");
+    EXPECT_EQ(host->errors(), QStringList());
+}
+
+TEST_P(Launch, TheLessonsScoreIsTheMeanOfFirstScoresAndThenStands)
+{
+    server.serve("reading/three-ways-to-read.xml", R"(<html><head><script id="model" type="application/xml">
+        <questions><GapFillQuestion source="gap"><answer value="yes" correct="true"/></GapFillQuestion></questions>
+        </script></head><body><section id="body"><p>Say <input id="gap"/></p></section></body></html>)");
+    prepareHost("unit=1300,group=101");
+    launch();
+    answer("q4", "weight");
+    answer("q5", "winds");
+    tapAndWait("markingButton");
+
+    host->call("lms.resume");
+    host->call("lms.poke", {"location", ""});
+    launch();
+    tapAndWait("markingButton");
+    EXPECT_EQ(suspendData()["scoreSoFar"], "ex:52.1000.1300.1301|29");
+
+    host->call("lms.resume");
+    launch();
+    answer("gap", "yes");
+    tapAndWait("markingButton");
+    EXPECT_EQ(host->value("score"), "65");
+    EXPECT_EQ(host->objectives().size(), 3);
+
+    watch("52.1000.1100.1102");
+    EXPECT_EQ(host->objectives().size(), 3);
+    EXPECT_EQ(server.calls("writeScore").size(), 4u);
+}
+
+TEST_P(Launch, ThePageCanAskWhetherLeavingWouldLoseWork)
+{
+    prepareHost("course=1000");
+    launch();
+    EXPECT_EQ(host->askApplication("isDirty"), false);
+    EXPECT_EQ(host->askApplication("getDirtyMessage"), QVariant::fromValue(nullptr));
+    send({ITEM_DIRTY, "notes"});
+    EXPECT_EQ(host->askApplication("isDirty"), true);
+    EXPECT_EQ(host->askApplication("getDirtyMessage"), "notesDirty");
+
+    EXPECT_EQ(host->askApplication("isExerciseDirty"), false);
+    send({SELECTED_NODE_CHANGE, proxy<LumioProxy>().menuXHTML()->getElementById("1301")});
+    settle();
+    EXPECT_EQ(host->askApplication("isExerciseDirty"), false);
+    answer("q4", "weight");
+    EXPECT_EQ(host->askApplication("isExerciseDirty"), true);
+    flush();
+    EXPECT_EQ(server.calls("updateSession").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scorm, Launch, testing::Values("1.2", "2004"), [](const auto& test) {

@@ -110,6 +110,17 @@ TEST_F(Account, ALoginResultThatIsNoSuccessIsNotTakenForOne)
     EXPECT_TRUE(device.keyring.secrets.isEmpty());
 }
 
+TEST_F(Account, AServerThatDoesNotAnswerIsExplainedInTheLearnersWords)
+{
+    launch();
+    server.stop();
+    submitSignIn(MEI, PASSWORD);
+    EXPECT_TRUE(dismissError().startsWith("harmless: Bandwise got no proper answer from its server."));
+
+    server.start();
+    signIn(MEI);
+}
+
 TEST_F(Account, OfTwoOverlappingAttemptsOnlyTheLatestCounts)
 {
     launch();

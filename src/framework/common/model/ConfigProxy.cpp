@@ -106,7 +106,7 @@ void ConfigProxy::onDelegateFault(const QString& operation, const amf::Fault& fa
     if (reportLostAuthentication(fault))
         return;
 
-    const auto error = LumioError::create(fault.code, fault.text);
+    const auto error = errorFor(fault);
     if (operation == GET_IP_MATCH &&
         error->errorNumber == proxy<CopyProxy>().getCodeForId("errorNoPrefixOrRoot"))
         createDummyAccount();

@@ -163,8 +163,7 @@ void LoginProxy::onDelegateFault(const QString& operation, const amf::Fault& fau
     else if (operation == LOGOUT)
         finishLogout(m_logoutJustAnonymous);
     else if (operation == ADD_USER)
-        sendNotification(CommonNotifications::ADD_USER_FAILED,
-                         LumioError::create(fault.code, fault.text, false));
+        sendNotification(CommonNotifications::ADD_USER_FAILED, errorFor(fault, false));
     else if (operation == UPDATE_USER)
         sendNotification(CommonNotifications::UPDATE_FAILED);
     sendNotification(CommonNotifications::TRACE_ERROR, fault.text);
@@ -229,7 +228,7 @@ void LoginProxy::acceptLogin(const amf::Value& result, std::shared_ptr<Group> gr
 void LoginProxy::onLoginFault(const amf::Fault& fault)
 {
     auto& config = proxy<ConfigProxy>();
-    const auto error = LumioError::create(fault.code, fault.text, config.isAccountJustAnonymous());
+    const auto error = errorFor(fault, config.isAccountJustAnonymous());
     if (error->errorNumber != proxy<CopyProxy>().getCodeForId("errorNoSuchUser")) {
         rejectLogin(error);
     } else if (!proxy<SCORMProxy>().initialised()) {

@@ -7,8 +7,6 @@
 
 namespace common {
 
-struct LumioError;
-
 /// Signs learners in and out, registers them and keeps their record.
 class LoginProxy : public RemoteProxy {
 public:

@@ -5,6 +5,15 @@
 
 namespace common {
 
+namespace {
+
+bool isLostAuthentication(const amf::Fault& fault)
+{
+    return fault.code == u"AMFPHP_AUTHENTICATE_ERROR" || fault.text == u"errorLostAuthentication";
+}
+
+} // namespace
+
 void RemoteProxy::whenAnswered(device::Task task)
 {
     if (m_awaited == 0)
@@ -44,19 +53,29 @@ void RemoteProxy::onDelegateResult(const QString& operation, const amf::Value&)
 
 void RemoteProxy::onDelegateFault(const QString&, const amf::Fault& fault)
 {
-    if (!reportLostAuthentication(fault))
-        sendNotification(CommonNotifications::LUMIO_ERROR, LumioError::create(fault.code, fault.text));
+    sendNotification(CommonNotifications::LUMIO_ERROR, errorFor(fault));
     sendNotification(CommonNotifications::TRACE_ERROR, fault.text);
+}
+
+std::shared_ptr<LumioError> RemoteProxy::errorFor(const amf::Fault& fault, bool isFatal)
+{
+    const auto error = LumioError::create(fault.code, fault.text, isFatal);
+    const auto& copy = proxy<CopyProxy>();
+    if (!copy.isCopyLoaded())
+        return error;
+
+    if (isLostAuthentication(fault))
+        error->errorContext = copy.getCopyForId("errorLostAuthentication");
+    else if (fault.code == amf::Fault::TRANSPORT || fault.code == amf::Fault::MALFORMED)
+        error->errorContext = copy.getCopyForId("errorServerUnreachable", {{"reason", fault.text}});
+    return error;
 }
 
 bool RemoteProxy::reportLostAuthentication(const amf::Fault& fault)
 {
-    if (fault.code != u"AMFPHP_AUTHENTICATE_ERROR" && fault.text != u"errorLostAuthentication")
+    if (!isLostAuthentication(fault))
         return false;
-    const auto error = LumioError::create(fault.code, fault.text);
-    if (const auto& copy = proxy<CopyProxy>(); copy.isCopyLoaded())
-        error->errorContext = copy.getCopyForId("errorLostAuthentication");
-    sendNotification(CommonNotifications::LUMIO_ERROR, error);
+    sendNotification(CommonNotifications::LUMIO_ERROR, errorFor(fault));
     return true;
 }
 

@@ -5,11 +5,15 @@
 
 namespace common {
 
+struct LumioError;
+
 /// The base of the proxies that own remote calls.
 class RemoteProxy : public mvc::Proxy, protected delegates::IDelegateResponder {
 public:
     using Proxy::Proxy;
 
+    /// The error to show for `fault`: the server's own words, or a copy text when none of them arrived.
+    static std::shared_ptr<LumioError> errorFor(const amf::Fault& fault, bool isFatal = true);
     /// When `fault` says that the server no longer knows the session, shows that as fatal and answers true.
     static bool reportLostAuthentication(const amf::Fault& fault);
 

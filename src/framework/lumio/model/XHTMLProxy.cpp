@@ -184,7 +184,7 @@ void XHTMLProxy::reportFault(const Href& href, const amf::Fault& fault)
         return;
 
     const auto& copy = proxy<CopyProxy>();
-    const auto error = common::LumioError::create(fault.code, fault.text);
+    const auto error = common::RemoteProxy::errorFor(fault);
     const auto is = [&](const char* id) { return error->errorNumber == copy.getCodeForId(id); };
     if (is("errorTitleBlockedByHiddenContent") || is("errorCourseDoesNotExist")) {
         sendNotification(LUMIO_ERROR, error);
@@ -193,8 +193,8 @@ void XHTMLProxy::reportFault(const Href& href, const amf::Fault& fault)
         sendNotification(LUMIO_ERROR, error);
     } else if (href.type == Href::MENU_XHTML) {
         sendNotification(LUMIO_ERROR,
-                         copy.getLumioErrorForId("errorParsingExercise",
-                                                 {{"filename", href.filename}, {"message", fault.text}}));
+                         copy.getLumioErrorForId("errorParsingExercise", {{"filename", href.filename},
+                                                                          {"message", error->errorContext}}));
     } else {
         sendNotification(common::CommonNotifications::INVALID_DATA, error);
     }
