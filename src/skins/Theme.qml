@@ -32,6 +32,15 @@ QtObject {
     readonly property color modalCover: "#5216304F"
     readonly property color underlay: "#1A16304F"
 
+    readonly property color recorderKey: "#1C3A5F"
+    readonly property color recorderKeyBase: "#0B1A2C"
+    readonly property color recorderKeyHover: "#FABE78"
+    readonly property color recorderKeyPressed: "#F7931E"
+    readonly property color recorderKeyDisabled: "#CCCCCC"
+    readonly property color record: "#D2232A"
+    readonly property color recordHover: "#EF3239"
+    readonly property color recordPressed: "#6D0C0F"
+
     readonly property color readingColor: "#26A69A"
     readonly property color readingColorDark: "#0A5F58"
     readonly property color readingExamPracticeColor: "#0E7C72"

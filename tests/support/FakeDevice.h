@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 namespace support {
 
@@ -96,6 +97,9 @@ struct FakeDevice : device::Device {
     RecordingUrlOpener& browser = install<RecordingUrlOpener>(urlOpener);
     FakeSoftKeyboard& keyboard = install<FakeSoftKeyboard>(softKeyboard);
     audio::SimulatedSpeaker& loudspeaker = install<audio::SimulatedSpeaker>(speaker);
+    audio::SimulatedMicrophone& mic = install<audio::SimulatedMicrophone>(microphone);
+    QTemporaryDir musicFolder;
+    device::FolderFileSaver& saver = install<device::FolderFileSaver>(fileSaver, musicFolder.path());
     FakeProcess& system = install<FakeProcess>(process);
 
 private:

@@ -59,7 +59,7 @@ public:
         if (!isWorking())
             return;
         for (const float sample : samples) {
-            const auto value = static_cast<qint16>(std::clamp(sample, -1.0f, 1.0f) * 32767);
+            const qint16 value = toInt16(sample);
             m_unwritten.append(reinterpret_cast<const char*>(&value), sizeof value);
         }
         flush();

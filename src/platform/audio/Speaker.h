@@ -2,6 +2,7 @@
 
 #include "platform/device/Scheduler.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,6 +21,11 @@ constexpr qint64 framesIn(device::Milliseconds time)
 constexpr device::Milliseconds durationOf(qint64 frames)
 {
     return device::Milliseconds(frames * 1000 / SAMPLE_RATE);
+}
+
+constexpr qint16 toInt16(float sample)
+{
+    return static_cast<qint16>(std::clamp(sample, -1.0f, 1.0f) * 32767);
 }
 
 /// One stream into a speaker. It falls silent when it is destroyed.

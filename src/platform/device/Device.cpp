@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include "platform/audio/SystemMicrophone.h"
 #include "platform/base/Logger.h"
 #include "platform/net/NetworkHttp.h"
 
@@ -65,6 +66,8 @@ Device makeSystemDevice(Runtime runtime)
     device.urlOpener = std::make_unique<SystemUrlOpener>();
     device.softKeyboard = std::make_unique<SystemKeyboard>();
     device.speaker = std::make_unique<audio::SystemSpeaker>();
+    device.microphone = std::make_unique<audio::SystemMicrophone>();
+    device.fileSaver = std::make_unique<FolderFileSaver>(FolderFileSaver::usersFolder());
     device.process = std::make_unique<SystemProcess>();
     return device;
 }

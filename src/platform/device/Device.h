@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/audio/Microphone.h"
 #include "platform/audio/Speaker.h"
 #include "platform/device/CredentialStore.h"
+#include "platform/device/FileSaver.h"
 #include "platform/device/HostPage.h"
 #include "platform/device/LocalStore.h"
 #include "platform/device/Runtime.h"
@@ -25,6 +27,8 @@ struct Device {
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<SoftKeyboard> softKeyboard;
     std::unique_ptr<audio::Speaker> speaker;
+    std::unique_ptr<audio::Microphone> microphone;
+    std::unique_ptr<FileSaver> fileSaver;
     std::unique_ptr<Process> process;
     /// Null unless the application is embedded in a web page.
     std::unique_ptr<HostPage> hostPage;

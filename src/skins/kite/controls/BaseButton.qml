@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Bandwise.Skins
@@ -8,6 +9,7 @@ T.AbstractButton {
     id: control
 
     property real radius: Theme.buttonRadius
+    property string toolTip
 
     implicitWidth: Math.max(Theme.touchSize, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchSize, implicitContentHeight + topPadding + bottomPadding)
@@ -17,11 +19,19 @@ T.AbstractButton {
     font: Theme.button
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.description: toolTip
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
     FocusRing {
         visible: control.visualFocus
         radius: control.radius + 3
+    }
+    Loader {
+        anchors.fill: parent
+        active: control.toolTip !== ""
+        sourceComponent: HoverTip {
+            text: control.toolTip
+        }
     }
 }

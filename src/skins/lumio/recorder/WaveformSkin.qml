@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Layouts
+import Bandwise.Framework
+import Bandwise.Platform
+import Bandwise.Skins
+
+Item {
+    id: skin
+
+    required property WaveformView host
+    readonly property bool full: !host.minimized
+
+    implicitWidth: full ? 660 : 555
+    implicitHeight: full ? 200 : Theme.touchSize
+
+    WaveformViewBackground {
+        anchors.fill: parent
+        visible: skin.full
+        tint: skin.host.hasRecordLook ? Theme.speakingTint : Theme.mist
+    }
+
+    Slot {
+        id: display
+
+        objectName: "contentGroup"
+        x: Theme.largeGap
+        y: 10
+        width: skin.width - 106
+        height: 128
+        visible: skin.full
+        item: skin.host.waveformRenderer
+    }
+    VerticalSliderSkin {
+        objectName: "gainSlider"
+        x: display.x + display.width + Theme.gap
+        y: display.y
+        height: display.height
+        visible: skin.full
+        to: 2
+        stepSize: 0.1
+        value: skin.host.gain
+        Accessible.name: skin.host.copy("recorderGain")
+        onMoved: skin.host.gain = value
+    }
+    LevelMeter {
+        objectName: "levelMeter"
+        x: skin.width - width - (skin.full ? Theme.largeGap : 0)
+        y: skin.full ? display.y : 0
+        width: 12
+        height: skin.full ? display.height : skin.height
+        visible: skin.host.hasRecordLook
+    }
+
+    RowLayout {
+        x: skin.full ? Theme.largeGap : 0
+        y: skin.full ? 147 : 0
+        width: skin.width - 2 * Theme.largeGap
+        spacing: 6
+
+        RecordButtonSkin {
+            visible: skin.host.hasRecordLook
+            text: skin.host.copy("recorderRecord")
+            toolTip: skin.host.copy("recorderRecordToolTip", { microphone: skin.host.microphoneName })
+            onClicked: skin.host.record()
+        }
+        PlayButtonSkin {
+            enabled: skin.host.transportEnabled
+            text: toolTip
+            toolTip: skin.host.copy("recorderPlayToolTip")
+            onClicked: skin.host.play()
+        }
+        PauseButtonSkin {
+            enabled: skin.host.transportEnabled
+            text: toolTip
+            toolTip: skin.host.copy("recorderPauseToolTip")
+            onClicked: skin.host.pause()
+        }
+        StopButtonSkin {
+            Layout.rightMargin: 10
+            text: toolTip
+            toolTip: skin.host.copy("recorderStopToolTip")
+            onClicked: skin.host.stop()
+        }
+        SaveButtonSkin {
+            visible: skin.host.hasRecordLook && skin.host.isSaveEnabled
+            enabled: skin.host.transportEnabled && skin.host.scrubMaximum > 0
+            text: skin.host.copy("recorderSave")
+            toolTip: skin.host.copy("recorderSaveToolTip")
+            onClicked: skin.host.saveMp3()
+        }
+        NewButtonSkin {
+            visible: skin.host.hasRecordLook
+            enabled: skin.host.transportEnabled
+            text: skin.host.copy("recorderNew")
+            toolTip: skin.host.copy("recorderNewToolTip")
+            onClicked: skin.host.newWave()
+        }
+        Item {
+            objectName: "compareButtonWrapper"
+            Layout.rightMargin: 10
+            implicitWidth: compareButton.width
+            implicitHeight: compareButton.height
+            visible: skin.host.hasRecordLook
+
+            CompareButtonSkin {
+                id: compareButton
+
+                enabled: skin.host.isCompareEnabled
+                text: skin.host.copy("recorderCompare")
+                onClicked: skin.host.compare()
+            }
+            HoverTip {
+                text: skin.host.copy(skin.host.isCompareEnabled ? "recorderCompareEnabledToolTip" : "recorderCompareDisabledToolTip")
+            }
+        }
+        TextLabel {
+            objectName: "richText"
+            Layout.fillWidth: true
+            text: [skin.host.mp3FileSizeText, skin.host.durationText].filter(Boolean).join("\n")
+            font: Theme.typeStyle(13, Font.Normal)
+            color: Theme.muted
+        }
+        MinButtonSkin {
+            visible: skin.full
+            text: skin.host.copy("recorderMin")
+            toolTip: skin.host.copy("recorderMinToolTip")
+            onClicked: skin.host.minimize()
+        }
+        MaxButtonSkin {
+            visible: !skin.full
+            text: skin.host.copy("recorderMax")
+            toolTip: skin.host.copy("recorderMaxToolTip")
+            onClicked: skin.host.maximize()
+        }
+        HelpButtonSkin {
+            visible: skin.full
+            text: skin.host.copy("recorderHelp")
+            onClicked: skin.host.help()
+        }
+    }
+
+    TipBubble {
+        objectName: "savedNotice"
+        anchors.centerIn: skin.full ? display : skin
+        visible: skin.host.savedFileName !== ""
+        color: Theme.correct
+        text: skin.host.copy("recorderSaved", { file: skin.host.savedFileName })
+    }
+}

@@ -1,0 +1,5 @@
+import Bandwise.Skins
+
+RecorderKey {
+    objectName: "compareButton"
+}

@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+RecorderKey {
+    objectName: "pauseButton"
+    iconName: "pause"
+}

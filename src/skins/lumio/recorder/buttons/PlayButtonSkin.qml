@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+RecorderKey {
+    objectName: "playButton"
+    iconName: "play_arrow"
+}

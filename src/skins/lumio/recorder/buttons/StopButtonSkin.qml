@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+RecorderKey {
+    objectName: "stopButton"
+    iconName: "stop"
+}

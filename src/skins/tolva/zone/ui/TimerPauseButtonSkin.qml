@@ -1,0 +1,7 @@
+import Bandwise.Skins
+
+TimerButtonSkin {
+    objectName: "pauseButton"
+    iconName: "pause"
+    onClicked: timer.pause()
+}

@@ -1,0 +1,7 @@
+import Bandwise.Skins
+
+TimerButtonSkin {
+    objectName: "resetCompleteButton"
+    iconName: "replay"
+    onClicked: timer.resetComplete()
+}

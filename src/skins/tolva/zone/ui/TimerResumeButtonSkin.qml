@@ -1,0 +1,7 @@
+import Bandwise.Skins
+
+TimerButtonSkin {
+    objectName: "resumeButton"
+    iconName: "play_arrow"
+    onClicked: timer.resume()
+}

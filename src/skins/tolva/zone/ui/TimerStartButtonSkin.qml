@@ -1,0 +1,7 @@
+import Bandwise.Skins
+
+TimerButtonSkin {
+    objectName: "startButton"
+    iconName: "play_arrow"
+    onClicked: timer.start()
+}

@@ -1,0 +1,7 @@
+import Bandwise.Skins
+
+TimerButtonSkin {
+    objectName: "stopButton"
+    iconName: "stop"
+    onClicked: timer.stop()
+}
