@@ -139,11 +139,8 @@ Item {
         }
     }
 
-    TipBubble {
-        objectName: "savedNotice"
+    SavedNotice {
         anchors.centerIn: skin.full ? display : skin
-        visible: skin.host.savedFileName !== ""
-        color: Theme.correct
-        text: skin.host.copy("recorderSaved", { file: skin.host.savedFileName })
+        host: skin.host
     }
 }

@@ -1,0 +1,133 @@
+#include "app/tolva/view/zone/speakingtest/SpeakingTestView.h"
+
+#include "app/tolva/view/zone/TestPages.h"
+#include "framework/common/model/ConfigProxy.h"
+#include "framework/lumio/model/AudioProxy.h"
+#include "framework/lumio/view/recorder/RecorderView.h"
+#include "framework/lumio/view/recorder/WaveformView.h"
+#include "framework/lumio/view/timer/TimerComponent.h"
+#include "framework/textLayout/components/AudioPlayer.h"
+#include "framework/util/StateUtil.h"
+
+namespace tolva {
+
+using lumio::TimerComponent;
+
+SpeakingTestView::SpeakingTestView()
+{
+    util::StateUtil::addStates(*this, {"normalState", "testState"}, true);
+}
+
+void SpeakingTestView::setCards(const xml::NodeList& cards)
+{
+    back();
+    m_cards = cards;
+    emit cardsChanged();
+}
+
+QVariant SpeakingTestView::cards() const
+{
+    return pagesOf(m_cards);
+}
+
+int SpeakingTestView::pageToScroll() const
+{
+    return pageOfTest(m_cards, exerciseID);
+}
+
+QString SpeakingTestView::contentPath() const
+{
+    return config ? config->paths.content : QString();
+}
+
+void SpeakingTestView::onSkinAttached()
+{
+    m_timer = part<TimerComponent>("timer");
+    base::on(m_timer, &TimerComponent::timerFirstSectionComplete, this, [this] { onPlanningOver(); });
+    base::on(m_timer, &TimerComponent::timerComplete, this, [this] { onSpeakingOver(); });
+    base::on(m_timer, &TimerComponent::lastAudioComplete, this, [this] {
+        emit flipToReflection();
+        setPhase(Phase::Reflection);
+    });
+}
+
+lumio::WaveformView* SpeakingTestView::waveform() const
+{
+    const auto* recorder = part<lumio::RecorderView>("recorderView");
+    return recorder ? recorder->recordWaveformView() : nullptr;
+}
+
+void SpeakingTestView::setPhase(Phase phase)
+{
+    setCurrentState(phase == Phase::Choosing ? "normalState" : "testState");
+    base::assign(this, m_phase, phase, &SpeakingTestView::phaseChanged);
+}
+
+void SpeakingTestView::start(int card)
+{
+    if (m_phase != Phase::Choosing || card < 0 || card >= std::ssize(m_cards))
+        return;
+
+    textLayout::AudioPlayer::stopAllAudio(stage());
+    m_startedCard = card;
+    setPhase(Phase::Planning);
+    emit exerciseSelect(m_cards[card], "href");
+    device().scheduler->nextFrame(this, [this] {
+        if (m_phase == Phase::Planning)
+            m_timer->start();
+    });
+}
+
+void SpeakingTestView::onPlanningOver()
+{
+    setPhase(Phase::Speaking);
+    if (lumio::WaveformView* control = waveform()) {
+        emit recordingAboutToStart();
+        control->setRecordHide(false);
+        control->isSaveEnabled = false;
+        emit control->record();
+    }
+}
+
+void SpeakingTestView::onSpeakingOver()
+{
+    setPhase(Phase::Complete);
+    if (lumio::WaveformView* control = waveform()) {
+        control->setRecordHide(true);
+        emit control->stop();
+    }
+}
+
+void SpeakingTestView::back()
+{
+    if (m_phase == Phase::Choosing)
+        return;
+
+    m_timer->stopTimer();
+    if (m_phase != Phase::Planning && waveform())
+        emit recordingDropped();
+    m_startedCard = -1;
+    setPhase(Phase::Choosing);
+}
+
+void SpeakingTestMediator::onRegister()
+{
+    ViewMediator::onRegister();
+    auto& recorder = proxy<lumio::AudioProxy>(lumio::RecorderNotifications::RECORD_PROXY_NAME);
+    on(&view(), &SpeakingTestView::exerciseSelect, selectItem);
+    on(&view(), &SpeakingTestView::recordingAboutToStart, [&recorder] { recorder.setRecordingAside(); });
+    on(&view(), &SpeakingTestView::recordingDropped, [&recorder] { recorder.restoreRecording(); });
+
+    auto& config = proxy<common::ConfigProxy>();
+    view().isPlatformTablet = config.isPlatformTablet();
+    view().exerciseID = config.getDirectStart().exerciseID;
+    if (!view().skin())
+        view().setRecordEnabled(recorder.setMicrophone());
+}
+
+void SpeakingTestMediator::onRemove()
+{
+    view().back();
+}
+
+} // namespace tolva

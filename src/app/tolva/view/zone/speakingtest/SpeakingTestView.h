@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/tolva/view/MenuMediator.h"
+
+namespace lumio {
+class TimerComponent;
+class WaveformView;
+} // namespace lumio
+
+namespace tolva {
+
+/// A row of test cards. Starting one runs a timed test: planning, speaking, the closing cue and a reflection.
+/// Its states are "normalState" and "testState". Skin parts: `timer` and, for a test that records,
+/// `recorderView`.
+class SpeakingTestView : public lumio::LumioView {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A `TestPage` for each card.
+    Q_PROPERTY(QVariant cards READ cards NOTIFY cardsChanged)
+    Q_PROPERTY(int pageToScroll READ pageToScroll NOTIFY cardsChanged)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    /// The only card that is turned over; -1 while the learner is choosing.
+    Q_PROPERTY(int startedCard MEMBER m_startedCard NOTIFY phaseChanged)
+    Q_PROPERTY(bool isRecordEnabled READ isRecordEnabled CONSTANT)
+    Q_PROPERTY(bool isPlatformTablet MEMBER isPlatformTablet CONSTANT)
+    Q_PROPERTY(QString contentPath READ contentPath CONSTANT)
+
+public:
+    enum class Phase { Choosing, Planning, Speaking, Complete, Reflection };
+    Q_ENUM(Phase)
+
+    SpeakingTestView();
+
+    /// Ends a running test.
+    void setCards(const xml::NodeList& cards);
+    QVariant cards() const;
+    int pageToScroll() const;
+    Phase phase() const { return m_phase; }
+    QString contentPath() const;
+
+    /// Chooses the skin with the recorder, so it must be set before the first arrival.
+    void setRecordEnabled(bool enabled) { setStyleName(enabled ? "recording" : ""); }
+    bool isRecordEnabled() const { return !styleName().isEmpty(); }
+
+    /// The mediator sets these.
+    QString exerciseID;
+    bool isPlatformTablet = false;
+
+public slots:
+    void start(int card);
+    /// Ends the test in whatever phase, drops its recording and returns to the cards.
+    void back();
+
+signals:
+    void exerciseSelect(const xml::Node& exercise, const QString& attribute);
+    /// A test's recording lives between these two.
+    void recordingAboutToStart();
+    void recordingDropped();
+    void flipToReflection();
+    void cardsChanged();
+    void phaseChanged();
+
+protected:
+    void onSkinAttached() override;
+
+private:
+    /// Null when the test does not record.
+    lumio::WaveformView* waveform() const;
+    void setPhase(Phase phase);
+    void onPlanningOver();
+    void onSpeakingOver();
+
+    xml::NodeList m_cards;
+    Phase m_phase = Phase::Choosing;
+    int m_startedCard = -1;
+    lumio::TimerComponent* m_timer = nullptr;
+};
+
+class SpeakingTestMediator final : public lumio::ViewMediator<SpeakingTestView, MenuMediator> {
+public:
+    using ViewMediator::ViewMediator;
+
+    void onRegister() override;
+    void onRemove() override;
+};
+
+} // namespace tolva

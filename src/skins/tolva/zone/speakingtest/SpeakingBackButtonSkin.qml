@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+SpeakingStartButtonSkin {
+    objectName: "speakingBackButton"
+    iconName: "arrow_back"
+}

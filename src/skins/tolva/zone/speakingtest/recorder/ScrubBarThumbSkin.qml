@@ -1,0 +1,5 @@
+import Bandwise.Skins
+
+VSliderThumbSkin {
+    border.color: Theme.speakingColorDark
+}

@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+LeftArrowButtonSkin {
+    objectName: "rightArrowButton"
+    iconName: "chevron_right"
+}
