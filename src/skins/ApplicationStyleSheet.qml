@@ -59,6 +59,16 @@ SkinStyleSheet {
     // Video
 
     // Recorder, timer and speaking test
+    SkinRule { view: "lumio::RecorderView"; skin: "lumio/recorder/RecorderSkin.qml" }
+    SkinRule { view: "lumio::RecorderView"; styleName: "speakingTest"; skin: "tolva/zone/speakingtest/recorder/SpeakingTestRecorderSkin.qml" }
+    SkinRule { view: "lumio::WaveformView"; skin: "lumio/recorder/WaveformSkin.qml" }
+    SkinRule { view: "lumio::WaveformView"; styleName: "speakingTest"; skin: "tolva/zone/speakingtest/recorder/SpeakingTestWaveformSkin.qml" }
+    SkinRule { view: "lumio::LevelMeter"; skin: "lumio/recorder/LevelMeterSkin.qml" }
+    SkinRule { view: "lumio::HorizontalLevelMeter"; skin: "lumio/recorder/HorizontalLevelMeterSkin.qml" }
+    SkinRule { view: "lumio::TimerComponent"; skin: "lumio/timer/TimerSkin.qml" }
+    SkinRule { view: "tolva::ExamPracticeZoneSectionView"; skin: "tolva/zone/ExamPracticeZoneSectionSkin.qml" }
+    SkinRule { view: "tolva::SpeakingTestView"; skin: "tolva/zone/speakingtest/SpeakingTestSkin.qml" }
+    SkinRule { view: "tolva::SpeakingTestView"; styleName: "recording"; skin: "tolva/zone/speakingtest/RecordingSpeakingTestSkin.qml" }
 
     // Progress, profile and information pages
 }

@@ -5,8 +5,10 @@
 #include "app/tolva/view/home/HomeMediator.h"
 #include "app/tolva/view/login/LoginView.h"
 #include "app/tolva/view/title/TitleMediator.h"
+#include "app/tolva/view/zone/ExamPracticeZoneSectionView.h"
 #include "app/tolva/view/zone/ZoneMediators.h"
 #include "app/tolva/view/zone/ZoneSectionMediators.h"
+#include "app/tolva/view/zone/speakingtest/SpeakingTestView.h"
 #include "framework/common/view/login/LoginMediator.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/view/exercise/ExerciseMediator.h"
@@ -30,6 +32,8 @@ TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(s
     // Videos
 
     // Practice tests
+    mapView<ExamPracticeZoneSectionView, ExamPracticeZoneSectionMediator>();
+    mapView<SpeakingTestView, SpeakingTestMediator>();
 
     // Progress, profile and information pages
 

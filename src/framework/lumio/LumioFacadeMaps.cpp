@@ -14,12 +14,15 @@
 #include "framework/lumio/controller/LumioStartupStateMachineCommand.h"
 #include "framework/lumio/controller/SelectionCommands.h"
 #include "framework/lumio/controller/WindowCommands.h"
+#include "framework/lumio/controller/recorder/RecorderCommands.h"
 #include "framework/lumio/view/DynamicView.h"
 #include "framework/lumio/view/ending/EndingView.h"
 #include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/view/nonetwork/NoNetworkView.h"
 #include "framework/lumio/view/warning/WarningView.h"
 #include "framework/lumio/view/xhtmlexercise/XHTMLExerciseMediator.h"
+#include "framework/lumio/view/recorder/RecorderView.h"
+#include "framework/lumio/view/recorder/WaveformMediator.h"
 
 namespace lumio {
 
@@ -40,6 +43,8 @@ void LumioFacade::mapViews()
     // Progress
 
     // The recorder
+    mapView<RecorderView, RecorderMediator>();
+    mapView<WaveformView, WaveformMediator>();
 }
 
 void LumioFacade::mapCommands()
@@ -113,6 +118,12 @@ void LumioFacade::mapCommands()
     registerCommand<CloseAllPopUpsCommand>(CLOSE_ALL_POPUPS);
 
     // The recorder
+    registerCommand<RecorderShowCommand>(RECORDER_SHOW);
+    registerCommand<CutWaveformCommand>(RecorderNotifications::CUT_WAVEFORM);
+    registerCommand<ClearWaveformCommand>(RecorderNotifications::CLEAR_WAVEFORM);
+    registerCommand<CompareToCommand>(RecorderNotifications::COMPARE_TO);
+    registerCommand<StopRecorderCommand>(LOGGING_OUT);
+    registerCommand<HandOverRecorderCommand>(LOGGED_IN);
 }
 
 } // namespace lumio

@@ -44,7 +44,8 @@ QByteArray writeWav(std::span<const float> samples)
     header << dataSize;
 
     wav.resize(WAV_HEADER_SIZE + dataSize);
-    std::transform(samples.begin(), samples.end(), reinterpret_cast<qint16*>(wav.data() + WAV_HEADER_SIZE), toInt16);
+    std::transform(samples.begin(), samples.end(), reinterpret_cast<qint16*>(wav.data() + WAV_HEADER_SIZE),
+                   toInt16);
     return wav;
 }
 
@@ -70,8 +71,8 @@ QByteArray encodeMp3(const QByteArray& wav, const std::function<bool(int)>& prog
     int percent = 0;
     for (qsizetype done = 0; done < frames;) {
         const int count = static_cast<int>(std::min(CHUNK_FRAMES, frames - done));
-        mp3.append(chunkOf(checked(
-            lame_encode_buffer_interleaved(lame, samples + done * CHANNELS, count, chunk.data(), chunk.size()))));
+        mp3.append(chunkOf(checked(lame_encode_buffer_interleaved(lame, samples + done * CHANNELS, count,
+                                                                  chunk.data(), chunk.size()))));
         done += count;
         const int reached = static_cast<int>(100 * done / frames);
         if (std::exchange(percent, reached) != reached && !progress(percent))

@@ -18,7 +18,8 @@ Worker::~Worker()
 
 void Worker::handBack(std::function<void()> task)
 {
-    QMetaObject::invokeMethod(this, [task = std::move(task)] { guarded(task); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [task = std::move(task)] { guarded(task); }, Qt::QueuedConnection);
 }
 
 } // namespace base

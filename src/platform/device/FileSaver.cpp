@@ -19,14 +19,17 @@ FileSaver::Result writeNewFile(const QDir& folder, const QFileInfo& wanted, cons
 {
     folder.mkpath(".");
     QTemporaryFile file(folder.filePath(".saving-XXXXXX"));
-    const auto failure = [&] { return FileSaver::Result{.errorType = "ioError", .errorText = file.errorString()}; };
+    const auto failure = [&] {
+        return FileSaver::Result{.errorType = "ioError", .errorText = file.errorString()};
+    };
     if (!file.open() || file.write(content) != content.size() || !file.flush() || ::fsync(file.handle()) != 0)
         return failure();
 
     for (int number = 1; number <= MOST_NAMESAKES; ++number) {
-        const QString name = number == 1
-                                 ? wanted.fileName()
-                                 : QString("%1 (%2).%3").arg(wanted.completeBaseName(), QString::number(number), wanted.suffix());
+        const QString name =
+            number == 1 ? wanted.fileName()
+                        : QString("%1 (%2).%3")
+                              .arg(wanted.completeBaseName(), QString::number(number), wanted.suffix());
         if (folder.exists(name))
             continue;
         // Renaming never replaces, so a file that appeared just now is safe too.
@@ -43,17 +46,19 @@ FileSaver::Result writeNewFile(const QDir& folder, const QFileInfo& wanted, cons
 QString FolderFileSaver::usersFolder()
 {
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    return QFileInfo(music).isDir() ? music : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(music).isDir() ? music
+                                    : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void FolderFileSaver::save(const QString& fileName, const QByteArray& content, QObject* owner, Answer answer)
 {
     auto* save = new base::Worker([=, folder = m_folder, owner = QPointer(owner)](base::Worker& worker) {
-        worker.handBack([&worker, owner, answer, result = writeNewFile(folder, QFileInfo(fileName), content)] {
-            worker.deleteLater();
-            if (owner)
-                answer(result);
-        });
+        worker.handBack(
+            [&worker, owner, answer, result = writeNewFile(folder, QFileInfo(fileName), content)] {
+                worker.deleteLater();
+                if (owner)
+                    answer(result);
+            });
     });
     save->setParent(&m_saves);
 }

@@ -7,6 +7,7 @@
 #include "framework/common/model/MemoryProxy.h"
 #include "framework/common/model/ProgressProxy.h"
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/AudioProxy.h"
 #include "framework/lumio/model/DataProxy.h"
 #include "framework/lumio/model/ExternalInterfaceProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
@@ -32,6 +33,9 @@ void LumioStartupCommand::execute(const mvc::Notification&)
     facade().registerProxy<DataProxy>();
     facade().registerProxy<common::MemoryProxy>();
     facade().registerProxy<SCORMProxy>();
+    facade().registerProxy<AudioProxy>(RecorderNotifications::RECORD_PROXY_NAME, true,
+                                       std::make_unique<RecorderAdaptor>(device()));
+    facade().registerProxy<AudioProxy>(RecorderNotifications::MODEL_PROXY_NAME);
 
     sendNotification(common::CommonNotifications::CONFIG_LOAD);
 

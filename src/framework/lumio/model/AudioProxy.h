@@ -18,7 +18,8 @@ public:
     /// In kilohertz.
     static constexpr unsigned MICROPHONE_RATE = 44;
 
-    explicit AudioProxy(QString name, bool recordEnabled = false, std::unique_ptr<IRecorderAdaptor> adaptor = {});
+    explicit AudioProxy(QString name, bool recordEnabled = false,
+                        std::unique_ptr<IRecorderAdaptor> adaptor = {});
     ~AudioProxy() override;
 
     void onRegister() override;
@@ -28,7 +29,8 @@ public:
     /// Moves an index onto the left value of a frame.
     static qsizetype sanitizeSamplePosition(double index);
 
-    /// Connects the microphone, asking for permission if need be, and tells whether recording is possible now.
+    /// Connects the microphone, asking for permission if need be, and tells whether recording is possible
+    /// now.
     bool setMicrophone();
     bool isRecordEnabled() const { return m_recordEnabled; }
     bool hasMicrophone() const { return !m_microphoneName.isEmpty(); }
@@ -52,7 +54,8 @@ public:
     /// A reversed range cuts nothing.
     void cutWaveform(double left, double right);
     void clearWaveform();
-    /// Puts the sound away and leaves an empty buffer, until `restoreRecording` drops that and brings it back.
+    /// Puts the sound away and leaves an empty buffer, until `restoreRecording` drops that and brings it
+    /// back.
     void setRecordingAside();
     void restoreRecording();
 

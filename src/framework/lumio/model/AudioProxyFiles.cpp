@@ -35,7 +35,8 @@ void AudioProxy::loadMP3(const QString& url)
 {
     sendNotification(MP3_LOAD_START);
     m_download = std::make_unique<QObject>();
-    device().http->get(QUrl(url), m_download.get(), [this](const net::Response& response) { onMp3Loaded(response); });
+    device().http->get(QUrl(url), m_download.get(),
+                       [this](const net::Response& response) { onMp3Loaded(response); });
 }
 
 void AudioProxy::onMp3Loaded(const net::Response& response)
@@ -66,8 +67,9 @@ void AudioProxy::encodeSamplesToMP3()
 
     // What is saved is the sound as it is now, whatever happens to the buffer during the pause.
     sendNotification(WAV_ENCODE_START);
-    device().scheduler->after(ENCODING_DELAY, this,
-                              [this, samples = *m_samples, edition = m_edition] { encode(samples, edition); });
+    device().scheduler->after(ENCODING_DELAY, this, [this, samples = *m_samples, edition = m_edition] {
+        encode(samples, edition);
+    });
 }
 
 void AudioProxy::encode(const QList<float>& samples, int edition)
@@ -75,8 +77,12 @@ void AudioProxy::encode(const QList<float>& samples, int edition)
     m_isEncoding = true;
     m_encodedEdition = edition;
     m_encoder = std::make_unique<base::Worker>([this, samples, name = proxyName()](base::Worker& worker) {
-        const auto announce = [&](const mvc::Notification& note) { worker.handBack([note] { sendNotification(note); }); };
-        const auto finish = [&](const mvc::Notification& note) { worker.handBack([this, note] { finishEncoding(note); }); };
+        const auto announce = [&](const mvc::Notification& note) {
+            worker.handBack([note] { sendNotification(note); });
+        };
+        const auto finish = [&](const mvc::Notification& note) {
+            worker.handBack([this, note] { finishEncoding(note); });
+        };
 
         const QByteArray wav = audio::writeWav({samples.constData(), size_t(samples.size())});
         announce(WAV_ENCODE_COMPLETE);
@@ -119,12 +125,13 @@ void AudioProxy::listenToAdaptor()
         m_savedEdition = std::max(m_savedEdition, m_editionsBeingSaved.takeFirst());
         emit mp3Saved(fileName);
     });
-    base::on(m_adaptor.get(), &IRecorderAdaptor::saveError, this, [this](const QString& type, const QString& text) {
-        m_editionsBeingSaved.removeFirst();
-        const auto error =
-            proxy<common::CopyProxy>().getLumioErrorForId("errorCantSaveFile", {{"message", type + ' ' + text}}, false);
-        sendNotification(common::CommonNotifications::LUMIO_ERROR, error, "warning");
-    });
+    base::on(m_adaptor.get(), &IRecorderAdaptor::saveError, this,
+             [this](const QString& type, const QString& text) {
+                 m_editionsBeingSaved.removeFirst();
+                 const auto error = proxy<common::CopyProxy>().getLumioErrorForId(
+                     "errorCantSaveFile", {{"message", type + ' ' + text}}, false);
+                 sendNotification(common::CommonNotifications::LUMIO_ERROR, error, "warning");
+             });
 }
 
 } // namespace lumio

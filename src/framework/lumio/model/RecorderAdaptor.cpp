@@ -7,13 +7,15 @@ namespace lumio {
 
 void RecorderAdaptor::saveMp3Data(const QByteArray& mp3, const QString& fileName)
 {
-    const QString dated = "Recording " + util::DateUtil::formatDate(m_device.scheduler->now(), "yyyy-MM-dd HH.mm");
-    m_device.fileSaver->save(fileName.isEmpty() ? dated + ".mp3" : fileName, mp3, this, [this](const auto& result) {
-        if (result.fileName.isEmpty())
-            emit saveError(result.errorType, result.errorText);
-        else
-            emit saveComplete(result.fileName);
-    });
+    const QString dated =
+        "Recording " + util::DateUtil::formatDate(m_device.scheduler->now(), "yyyy-MM-dd HH.mm");
+    m_device.fileSaver->save(fileName.isEmpty() ? dated + ".mp3" : fileName, mp3, this,
+                             [this](const auto& result) {
+                                 if (result.fileName.isEmpty())
+                                     emit saveError(result.errorType, result.errorText);
+                                 else
+                                     emit saveComplete(result.fileName);
+                             });
 }
 
 } // namespace lumio

@@ -1,6 +1,7 @@
 #include "app/tolva/view/zone/ZoneView.h"
 
 #include "app/tolva/view/MenuQueries.h"
+#include "app/tolva/view/zone/ExamPracticeZoneSectionView.h"
 #include "app/tolva/view/zone/PracticeZoneSectionView.h"
 #include "app/tolva/view/zone/QuestionZoneSectionView.h"
 #include "app/tolva/view/zone/courseselector/CourseSelector.h"
@@ -59,6 +60,8 @@ void ZoneView::onSkinAttached()
     questions->setFirstView(ui::ViewClass::of<QuestionZoneSectionView>());
     part<ui::ViewNavigator>("practiceZoneViewNavigator")
         ->setFirstView(ui::ViewClass::of<PracticeZoneSectionView>());
+    part<ui::ViewNavigator>("testZoneViewNavigator")
+        ->setFirstView(ui::ViewClass::of<ExamPracticeZoneSectionView>());
 
     m_sectionNavigator = part<ui::TabbedViewNavigator>("sectionNavigator");
     m_sectionNavigator->setSelectedIndex(stage().shared<RememberedSection>().index);

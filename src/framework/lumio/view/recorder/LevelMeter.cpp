@@ -15,7 +15,8 @@ void LevelMeter::setLevel(double level)
     m_fill = std::min(level, 1.0);
     if (level > 1) {
         m_lampOpacity = 1;
-        stage().tweens().addTween(*this, {{"lampOpacity", 0}}, {.time = 600ms, .delay = 1s, .transition = "linear"});
+        stage().tweens().addTween(*this, {{"lampOpacity", 0}},
+                                  {.time = 600ms, .delay = 1s, .transition = "linear"});
     }
     emit changed();
 }

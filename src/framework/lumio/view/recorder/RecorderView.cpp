@@ -26,7 +26,8 @@ void RecorderView::onSkinAttached()
     const WaveformView* control = recordWaveformView();
     base::on(control, &WaveformView::minimize, this, [this] { setCurrentState("minimized"); });
     base::on(control, &WaveformView::maximize, this, [this] { setCurrentState("full"); });
-    base::on(control, &WaveformView::help, this, [this] { device().urlOpener->open(copy("recorderHelpURL")); });
+    base::on(control, &WaveformView::help, this,
+             [this] { device().urlOpener->open(copy("recorderHelpURL")); });
     base::on(control, &WaveformView::compare, this, [this] {
         setCurrentState("compare");
         emit compare();
@@ -84,11 +85,19 @@ void RecorderMediator::showWhyNoMicrophone()
 
 QStringList RecorderMediator::listNotificationInterests() const
 {
-    return ViewMediator::listNotificationInterests() +
-           QStringList{NO_MICROPHONE, GOT_MICROPHONE, MP3_LOAD_START, MP3_LOAD_PROGRESS, MP3_LOAD_COMPLETE,
-                       MP3_LOAD_ERROR, WAV_ENCODE_START, MP3_ENCODE_START, MP3_ENCODE_PROGRESS,
-                       MP3_ENCODE_COMPLETE, MP3_ENCODE_ERROR, LXNotifications::EXERCISE_STARTED,
-                       LXNotifications::AUDIO_PLAYED};
+    return ViewMediator::listNotificationInterests() + QStringList{NO_MICROPHONE,
+                                                                   GOT_MICROPHONE,
+                                                                   MP3_LOAD_START,
+                                                                   MP3_LOAD_PROGRESS,
+                                                                   MP3_LOAD_COMPLETE,
+                                                                   MP3_LOAD_ERROR,
+                                                                   WAV_ENCODE_START,
+                                                                   MP3_ENCODE_START,
+                                                                   MP3_ENCODE_PROGRESS,
+                                                                   MP3_ENCODE_COMPLETE,
+                                                                   MP3_ENCODE_ERROR,
+                                                                   LXNotifications::EXERCISE_STARTED,
+                                                                   LXNotifications::AUDIO_PLAYED};
 }
 
 void RecorderMediator::handleNotification(const mvc::Notification& note)

@@ -52,8 +52,9 @@ void WaveformMediator::connectButtons()
         const SampleRange selection = view().waveformRenderer().selection();
         audio().play(selection.left, selection.right);
     });
-    on(&view(), &WaveformView::cut,
-       [this](qreal left, qreal right) { sendNotification(CUT_WAVEFORM, {left, right}, view().audioProxyName); });
+    on(&view(), &WaveformView::cut, [this](qreal left, qreal right) {
+        sendNotification(CUT_WAVEFORM, {left, right}, view().audioProxyName);
+    });
 }
 
 void WaveformMediator::onRecord()
@@ -76,9 +77,13 @@ void WaveformMediator::onNewWave()
 
 QStringList WaveformMediator::listNotificationInterests() const
 {
-    return ViewMediator::listNotificationInterests() +
-           QStringList{AUDIO_BYTES_READY, PLAYHEAD_POSITION, INPUT_LEVEL,
-                       RECORDING_STARTED, RECORDING_STOPPED, CLEAR_WAVEFORM, LXNotifications::DATA_CHANGED};
+    return ViewMediator::listNotificationInterests() + QStringList{AUDIO_BYTES_READY,
+                                                                   PLAYHEAD_POSITION,
+                                                                   INPUT_LEVEL,
+                                                                   RECORDING_STARTED,
+                                                                   RECORDING_STOPPED,
+                                                                   CLEAR_WAVEFORM,
+                                                                   LXNotifications::DATA_CHANGED};
 }
 
 void WaveformMediator::handleNotification(const mvc::Notification& note)

@@ -100,7 +100,8 @@ void WaveformRenderer::follow(double position)
 
 double WaveformRenderer::getRMSAmplitude(qsizetype first, qsizetype count) const
 {
-    const qsizetype end = std::min(m_samples->size(), first + 2 * std::min<qsizetype>(count, RMS_AVERAGING_DISTANCE));
+    const qsizetype end =
+        std::min(m_samples->size(), first + 2 * std::min<qsizetype>(count, RMS_AVERAGING_DISTANCE));
     double squares = 0;
     int read = 0;
     for (qsizetype i = first; i < end; i += 2, ++read)
@@ -117,10 +118,12 @@ QList<QRectF> WaveformRenderer::bars() const
 
     QList<QRectF> bars;
     const auto last = static_cast<qsizetype>(std::min(rightSample(), bufferEnd() - 1));
-    for (qsizetype position = AudioProxy::sanitizeSamplePosition(m_left); position <= last; position += step) {
+    for (qsizetype position = AudioProxy::sanitizeSamplePosition(m_left); position <= last;
+         position += step) {
         if (position >= 0) {
             const double amplitude = getRMSAmplitude(position, step) * m_gain * height();
-            bars.append({std::floor(xOf(double(position))), std::floor(height() / 2) - amplitude, 1, 2 * amplitude});
+            bars.append(
+                {std::floor(xOf(double(position))), std::floor(height() / 2) - amplitude, 1, 2 * amplitude});
         }
     }
     return bars;
@@ -172,7 +175,8 @@ void WaveformRenderer::paintWave(QPainter& painter) const
     const qreal baselineStart = std::max(0.0, xOf(0));
     const qreal baselineEnd = std::min(width(), xOf(bufferEnd()));
     if (baselineEnd > baselineStart)
-        painter.fillRect(QRectF(baselineStart, std::floor(height() / 2), baselineEnd - baselineStart, 1), colour);
+        painter.fillRect(QRectF(baselineStart, std::floor(height() / 2), baselineEnd - baselineStart, 1),
+                         colour);
 
     if (m_selection.left > 0 && m_selection.right > 0) {
         const QRectF shade(QPointF(xOf(m_selection.left), 0), QPointF(xOf(m_selection.right), height()));
@@ -220,7 +224,8 @@ void WaveformRenderer::continueDrag()
         return;
 
     if (dragMode == DragMode::Drag) {
-        const double distance = (m_pressX - m_pointerX) / width() * (m_windowAtPress.right - m_windowAtPress.left);
+        const double distance =
+            (m_pressX - m_pointerX) / width() * (m_windowAtPress.right - m_windowAtPress.left);
         setLeftSample(m_windowAtPress.left + distance);
         setRightSample(m_windowAtPress.right + distance);
         followMode = false;

@@ -37,7 +37,8 @@ WaveformRenderer& WaveformView::waveformRenderer()
         m_renderer = new WaveformRenderer(*device().scheduler);
         m_renderer->setParent(this);
         m_renderer->sampleRate = audio::SAMPLE_RATE;
-        connect(this, &WaveformView::gainChanged, m_renderer, [this] { m_renderer->setPlaybackGain(m_gain); });
+        connect(this, &WaveformView::gainChanged, m_renderer,
+                [this] { m_renderer->setPlaybackGain(m_gain); });
         emit rendererChanged();
     }
     return *m_renderer;
@@ -59,7 +60,8 @@ void WaveformView::reset()
 
 void WaveformView::updateState()
 {
-    setCurrentState(QString(hasRecordLook() ? "record" : "playback") + (m_minimized ? "_minimized" : "_full"));
+    setCurrentState(QString(hasRecordLook() ? "record" : "playback") +
+                    (m_minimized ? "_minimized" : "_full"));
 }
 
 void WaveformView::setRecordEnabled(bool enabled)
@@ -92,8 +94,9 @@ void WaveformView::setRecording(bool recording)
     if (recording) {
         m_transportEnabled = false;
     } else {
-        m_enableTimer.startOnce(*device().scheduler, 100ms,
-                                [this] { base::assign(this, m_transportEnabled, true, &WaveformView::statusChanged); });
+        m_enableTimer.startOnce(*device().scheduler, 100ms, [this] {
+            base::assign(this, m_transportEnabled, true, &WaveformView::statusChanged);
+        });
     }
     emit statusChanged();
 }

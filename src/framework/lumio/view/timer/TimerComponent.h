@@ -14,8 +14,10 @@ class TimerComponent : public ui::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     /// The lengths of the sections in seconds. An empty list is ignored.
-    Q_PROPERTY(QStringList timerTotalTime MEMBER m_timerTotalTime WRITE setTimerTotalTime NOTIFY sectionsChanged)
-    Q_PROPERTY(QStringList timerSectionLabels MEMBER m_labels WRITE setTimerSectionLabels NOTIFY sectionsChanged)
+    Q_PROPERTY(
+        QStringList timerTotalTime MEMBER m_timerTotalTime WRITE setTimerTotalTime NOTIFY sectionsChanged)
+    Q_PROPERTY(
+        QStringList timerSectionLabels MEMBER m_labels WRITE setTimerSectionLabels NOTIFY sectionsChanged)
     /// Where given, these stand in place of the computed tips.
     Q_PROPERTY(QString firstTipString MEMBER m_firstTip NOTIFY sectionsChanged)
     Q_PROPERTY(QString midTipString MEMBER m_midTip NOTIFY sectionsChanged)

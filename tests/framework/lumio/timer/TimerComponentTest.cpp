@@ -1,0 +1,140 @@
+#include "framework/lumio/view/timer/TimerComponent.h"
+#include "tests/support/Paths.h"
+#include "tests/support/StageTest.h"
+
+using lumio::TimerComponent;
+
+namespace {
+
+class ExamTimer : public support::StageTest {
+protected:
+    void make(const QString& settings)
+    {
+        QFile beep(support::sourcePath("sample/content/tolva/media/beep.mp3"));
+        beep.open(QIODevice::ReadOnly);
+        const QByteArray sound = beep.readAll();
+        for (const QString name : {"start.mp3", "section.mp3", "end.mp3", "media/beep.mp3"})
+            device.network.serve("http://cues/" + name, sound);
+
+        timer = static_cast<TimerComponent*>(
+            &showQml("TimerComponent { y: 100; contentPath: 'http://cues'\n" + settings + '}'));
+        for (const auto& [signal, word] : {std::pair(&TimerComponent::timerFirstSectionComplete, "first "),
+                                           {&TimerComponent::timerSecondSectionComplete, "second "},
+                                           {&TimerComponent::timerComplete, "complete "},
+                                           {&TimerComponent::lastAudioComplete, "heard "}}) {
+            QObject::connect(timer, signal, [this, word = word] { story += word; });
+        }
+    }
+    QString cues() const
+    {
+        QStringList names;
+        for (const net::Request& request : device.network.requests)
+            names.append(request.url.fileName());
+        return names.join(' ');
+    }
+
+    TimerComponent* timer = nullptr;
+    QString story;
+};
+
+} // namespace
+
+TEST_F(ExamTimer, RunsItsSectionsWithTheirCuesInOrder)
+{
+    make("timerTotalTime: ['10', '20', '10']; isTimerAutoControl: true; isTimeFixed: true;"
+         "audios: ['start.mp3', ' section.mp3', 'end.mp3']");
+    EXPECT_EQ(textOf("midTipLabel"), "Writing 00:00:20");
+    tap("startButton");
+    tap("startButton");
+    EXPECT_EQ(timer->currentState(), "startState");
+
+    advance(11s);
+    EXPECT_EQ(timer->currentState(), "resumeState");
+    EXPECT_EQ(textOf("totalTimeLabel"), "00:00:30");
+    EXPECT_EQ(item("firstProgressCoverRect").width(), 0);
+    EXPECT_EQ(story, "");
+
+    advance(35s);
+    EXPECT_EQ(story, "first second complete heard ");
+    EXPECT_EQ(cues(), "start.mp3 section.mp3 end.mp3");
+
+    tap("resetCompleteButton");
+    advance(3s);
+    EXPECT_EQ(timer->currentState(), "pauseState");
+}
+
+TEST_F(ExamTimer, StopCancelsWhatIsPendingAndAFailedCueCountsAsPlayed)
+{
+    make("timerTotalTime: ['2', '60']; isTimerAutoControl: true; isTimeFixed: true; audios: ['', "
+         "'section.mp3']");
+    tap("startButton");
+    timer->stop();
+    advance(5s);
+    EXPECT_EQ(timer->currentState(), "startState");
+
+    tap("startButton");
+    advance(3100ms);
+    tap("stopButton");
+    advance(5s);
+    EXPECT_EQ(timer->currentState(), "startState");
+    EXPECT_FALSE(device.loudspeaker.isSounding());
+    EXPECT_EQ(story, "");
+
+    timer->setProperty("audios", QStringList{"missing.mp3", "missing.mp3"});
+    tap("startButton");
+    advance(5s);
+    EXPECT_EQ(story, "first ");
+}
+
+TEST_F(ExamTimer, TakesATypedTotalOnlyBeforeTheStart)
+{
+    make("timerTotalTime: ['60', '120', '240']");
+    for (const auto& [hours, minutes, shown, total] :
+         {std::tuple("0", "75", "01:15", 4500), {"100", "0", "99:00", 356400}, {"2", "", "02:00", 7200}}) {
+        fill("hoursTextInput", hours);
+        fill("minsTextInput", minutes);
+        tapAt({900, 700});
+        EXPECT_EQ(textOf("hoursTextInput") + ':' + textOf("minsTextInput"), shown);
+        EXPECT_EQ(timer->totalTime(), total);
+    }
+    tap("resetButton");
+    EXPECT_EQ(timer->totalTime(), 420);
+
+    // A seventh of a minute is no whole number of seconds; its boundary must still be reached.
+    fill("minsTextInput", "1");
+    tap("startButton");
+    advance(30s);
+    EXPECT_EQ(story, "second ");
+    tap("pauseButton");
+    advance(1min);
+    tapAt({900, 700});
+    EXPECT_EQ(textOf("totalTimeLabel"), "00:00:30");
+    tap("resumeButton");
+    advance(32s);
+    EXPECT_EQ(story, "second heard ");
+    EXPECT_EQ(cues(), "beep.mp3");
+}
+
+TEST_F(ExamTimer, ADraggedBoundaryCountsAtTheNextStart)
+{
+    make("timerTotalTime: ['600', '600', '600']; audios: ['', 'section.mp3']");
+    const QPointF grip = centreOf(item("thumb0"));
+    press(grip);
+    moveTo(grip - QPointF(timer->sliderWidth() / 6, 0));
+    EXPECT_EQ(textOf("thumb0/dataTip"), "Writing 15:00");
+    release(grip - QPointF(timer->sliderWidth() / 6, 0));
+
+    tap("startButton");
+    advance(302s);
+    EXPECT_EQ(story, "first ");
+}
+
+TEST_F(ExamTimer, DoesNotStartWithoutARealTotal)
+{
+    make("isTimeFixed: true");
+    for (const QStringList& lengths : {QStringList{}, {"0"}, {"60", "soon"}, {"-5"}}) {
+        timer->setTimerTotalTime(lengths);
+        tap("startButton");
+        EXPECT_EQ(timer->currentState(), "startState");
+    }
+}

@@ -1,0 +1,174 @@
+#include "framework/lumio/model/AudioProxy.h"
+#include "framework/lumio/view/timer/TimerComponent.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Tone.h"
+
+namespace {
+
+class ExamPractice : public support::AppTest {
+protected:
+    void openExamPractice(const QString& course)
+    {
+        signIn();
+        openCourse(course);
+        tap("testZoneViewNavigatorTab");
+        settle();
+    }
+    int shownPage() const { return item("pageNumberDisplay").property("selectedIndex").toInt(); }
+    bool wasSounded(const QString& cue) const { return !server.requests(cue).empty(); }
+    /// Lets a cue be fetched, and then be heard to its end.
+    void hearCue() { advance(5s); }
+    void runToSpeaking(const QString& card)
+    {
+        tap(card + "/speakingStartButton");
+        settle();
+        EXPECT_TRUE(sees("planningLabel"));
+        hearCue();
+        advance(60s);
+        hearCue();
+    }
+    void runToReflection()
+    {
+        advance(120s);
+        EXPECT_TRUE(sees("completeLabel"));
+        EXPECT_FALSE(device.mic.isCapturing());
+        hearCue();
+    }
+    lumio::AudioProxy& recording() const
+    {
+        return proxy<lumio::AudioProxy>(lumio::RecorderNotifications::RECORD_PROXY_NAME);
+    }
+};
+
+} // namespace
+
+TEST_F(ExamPractice, PagesThroughTestsAndOpensThemWithTheirKeys)
+{
+    openExamPractice("listening");
+    screenshot("exam-listening");
+    EXPECT_FALSE(item("leftArrowButton").isEnabled());
+    tap("rightArrowButton");
+    drag(centreOf(item("page1/captionLabel")), centreOf(item("page1/captionLabel")) - QPointF(300, 0));
+    settle();
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_FALSE(item("rightArrowButton").isEnabled());
+
+    tap("page2/practiceTestButton");
+    tap("page2/answerKeyButton");
+    EXPECT_EQ(device.browser.opened, QStringList({server.url("/content/tolva/listening/test-3.pdf"),
+                                                  server.url("/content/tolva/listening/test-3-key.pdf")}));
+
+    tap("page2/audioPlayer/playButton");
+    advance(1s);
+    EXPECT_TRUE(wasSounded("listening-test-3.mp3") && device.loudspeaker.isSounding());
+    tap("leftArrowButton");
+    EXPECT_FALSE(device.loudspeaker.isSounding());
+}
+
+TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)
+{
+    for (const auto& [course, firstSection, rest] :
+         {std::tuple("reading", 4min, 16min), {"writing", 7min, 33min}}) {
+        server.clearRecord();
+        openExamPractice(course);
+        screenshot(QString("exam-") + course);
+        tap("startButton");
+        advance(firstSection);
+        hearCue();
+        EXPECT_TRUE(wasSounded(QString("timer-%1.mp3").arg(course)));
+        tap("pauseButton");
+        const QString pausedAt = textOf("totalTimeLabel");
+        advance(1min);
+        EXPECT_EQ(textOf("totalTimeLabel"), pausedAt);
+        tap("resumeButton");
+        advance(rest / 2);
+        screenshot(QString("exam-%1-running").arg(course));
+        advance(rest / 2);
+        EXPECT_TRUE(wasSounded("timer-end.mp3"));
+
+        tap("resetCompleteButton");
+        tap("startButton");
+        tap("rightArrowButton");
+        EXPECT_TRUE(sees("startButton"));
+        signOut();
+    }
+}
+
+TEST_F(ExamPractice, ADirectStartOpensTheTestsOwnPage)
+{
+    device.runtime.parameters["startingPoint"] = "ex:2402";
+    device.runtime.parameters["courseID"] = "2000";
+    signIn();
+    settle();
+    EXPECT_EQ(shownPage(), 1);
+    EXPECT_FALSE(item("leftArrowButton").isEnabled() || item("rightArrowButton").isEnabled());
+    EXPECT_TRUE(item("page1/practiceTestButton").isEnabled());
+}
+
+TEST_F(ExamPractice, TheSpeakingTestRecordsTwiceInARowAndGivesBackAnEarlierRecording)
+{
+    openExamPractice("speaking");
+    screenshot("exam-speaking");
+    recording().record();
+    device.mic.hear(support::tone(0.5));
+    recording().stop();
+
+    for (const QString card : {"card0", "card1"}) {
+        runToSpeaking(card);
+        device.mic.hear(support::tone(3, 220));
+        screenshot("exam-speaking-recording");
+        runToReflection();
+        EXPECT_EQ(findAll("reflectionGroup").size(), 1);
+        EXPECT_EQ(recording().samples()->size(), 3 * 88200);
+
+        tap("recorderGroup/playButton");
+        advance(1s);
+        screenshot("exam-speaking-reflection");
+        tap("recorderGroup/pauseButton");
+        EXPECT_NEAR(
+            support::pitchOf({device.loudspeaker.samples().begin(), device.loudspeaker.samples().end()}), 220,
+            1);
+
+        tap("speakingBackButton");
+        settle();
+        EXPECT_EQ(recording().samples()->size(), 44100);
+        tap("rightArrowButton");
+    }
+    EXPECT_EQ(server.calls("writeScore").size(), 2U);
+}
+
+TEST_F(ExamPractice, TheSpeakingTestRunsWithoutAMicrophone)
+{
+    device.runtime.language = "zh-CN";
+    device.mic.deviceName.clear();
+    openExamPractice("speaking");
+    screenshot("exam-speaking-zh");
+    runToSpeaking("card0");
+    EXPECT_TRUE(sees("recordingLabel"));
+    screenshot("exam-speaking-silent-zh");
+    runToReflection();
+    EXPECT_TRUE(sees("reflectionGroup"));
+    EXPECT_FALSE(sees("recorderGroup"));
+}
+
+TEST_F(ExamPractice, ExitingChangingCourseOrLeavingEndsARunningSpeakingTest)
+{
+    openExamPractice("speaking");
+    for (const QStringList& taps : {QStringList{"exitSpeakingButton"},
+                                    {"courseSelector/reading", "courseSelector/speaking"},
+                                    {"questionZoneViewNavigatorTab", "testZoneViewNavigatorTab"}}) {
+        runToSpeaking("card0");
+        device.mic.hear(support::tone(0.5));
+        tap(taps.first());
+        EXPECT_FALSE(device.mic.isCapturing());
+        EXPECT_TRUE(recording().samples()->isEmpty());
+
+        server.clearRecord();
+        advance(3min);
+        EXPECT_FALSE(wasSounded("speaking-end.mp3"));
+        if (taps.size() > 1)
+            tap(taps.last());
+        settle();
+        EXPECT_TRUE(sees("card0/speakingStartButton"));
+    }
+}

@@ -1,0 +1,146 @@
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/AudioProxy.h"
+#include "framework/lumio/view/recorder/RecorderView.h"
+#include "platform/audio/SystemMicrophone.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Tone.h"
+
+#include <QDir>
+#include <QProcess>
+
+using namespace lumio::RecorderNotifications;
+
+namespace {
+
+class Recorder : public support::AppTest {
+protected:
+    void openRecorder()
+    {
+        if (!sees("recorderView"))
+            send(lumio::LXNotifications::RECORDER_SHOW);
+    }
+    void openSpeakingExercise()
+    {
+        signIn();
+        openItem("speaking/listen-and-repeat.xml");
+        openRecorder();
+    }
+    void say(const QList<float>& sound)
+    {
+        tap("recordButton");
+        device.mic.hear(sound);
+        tap("recordWaveformView/stopButton");
+        advance(100ms);
+    }
+    void saveAndWaitFor(const QString& outcome)
+    {
+        tap("saveButton");
+        EXPECT_EQ(textOf("progressLabel"), "Processing data...");
+        advance(500ms);
+        ASSERT_TRUE(support::waitUntil([&] { return sees(outcome); }));
+    }
+    lumio::AudioProxy& recording() const { return proxy<lumio::AudioProxy>(RECORD_PROXY_NAME); }
+    QString panelState() const { return view<lumio::RecorderView>()->currentState(); }
+    QFileInfoList savedFiles() const
+    {
+        return QDir(device.musicFolder.path()).entryInfoList(QDir::Files | QDir::Hidden);
+    }
+};
+
+} // namespace
+
+TEST_F(Recorder, RecordsComparesAndSavesWithoutOverwriting)
+{
+    openSpeakingExercise();
+    tap("recordButton");
+    tap("recordButton");
+    advance(200ms);
+    EXPECT_EQ(textOf("richText"), "Recording...");
+    EXPECT_FALSE(item("recordWaveformView/playButton").isEnabled());
+
+    QFile voice(support::sourcePath("sample/content/tolva/media/sleep-1.mp3"));
+    voice.open(QIODevice::ReadOnly);
+    const QList<float> stereo = support::decodeMp3(voice.readAll());
+    QList<float> mono(3 * 44100);
+    for (qsizetype i = 0; i < mono.size(); ++i)
+        mono[i] = stereo.value(2 * i);
+    say(mono);
+    EXPECT_EQ(textOf("richText"), "MP3 file size 48kb\nDuration 3.0s");
+
+    EXPECT_FALSE(item("compareButton").isEnabled());
+    view<textLayout::AudioPlayer>()->play();
+    tap("compareButton");
+    EXPECT_EQ(panelState(), "compare");
+    EXPECT_GT(proxy<lumio::AudioProxy>(MODEL_PROXY_NAME).samples()->size(), 5 * 88200);
+    tap("compareWaveformView/playButton");
+    advance(4s);
+    screenshot("recorder-compare");
+
+    saveAndWaitFor("savedNotice");
+    screenshot("recorder-saved");
+    EXPECT_EQ(panelState(), "compare");
+    advance(5s);
+    saveAndWaitFor("savedNotice");
+    ASSERT_EQ(savedFiles().size(), 2);
+    EXPECT_EQ(savedFiles()[0].size(), savedFiles()[1].size());
+
+    tap("recordWaveformView/minButton");
+    screenshot("recorder-minimised");
+    tap("newButton");
+    EXPECT_TRUE(recording().samples()->isEmpty()) << "a saved recording is cleared without a question";
+}
+
+TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)
+{
+    openSpeakingExercise();
+    say(support::tone(0.5));
+    device.saver.folder() = "/dev/null/music";
+    saveAndWaitFor("errorView");
+    EXPECT_TRUE(textOf("errorMessage").startsWith("The recording could not be saved (ioError "));
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 0);
+
+    for (const QString file : {"missing.mp3", "sunrise.svg"}) {
+        send({COMPARE_TO, server.url("/content/tolva/media/" + file)});
+        EXPECT_EQ(panelState(), "full");
+    }
+
+    tap("newButton");
+    tap("noButton");
+    EXPECT_EQ(recording().samples()->size(), 44100);
+    tap("newButton");
+    tap("yesButton");
+    EXPECT_TRUE(recording().samples()->isEmpty());
+}
+
+TEST_F(Recorder, ClosingStopsTheMicrophoneAndTheVoiceStaysWithItsLearner)
+{
+    openSpeakingExercise();
+    tap("recordButton");
+    device.mic.hear(support::tone(0.5));
+    tap("closeButton");
+    EXPECT_FALSE(device.mic.isCapturing());
+
+    signOut();
+    signIn();
+    openRecorder();
+    EXPECT_EQ(textOf("richText"), "MP3 file size 8kb\nDuration 0.5s");
+
+    tap("recordButton");
+    signOut();
+    EXPECT_FALSE(device.mic.isCapturing());
+    EXPECT_FALSE(sees("recorderView"));
+    signIn(MEI);
+    EXPECT_TRUE(recording().samples()->isEmpty());
+}
+
+TEST_F(Recorder, SaysWhyItCannotRecord)
+{
+    device.runtime.language = "zh-CN";
+    openSpeakingExercise();
+    device.mic.deviceName.clear();
+    tap("recordButton");
+    EXPECT_TRUE(textOf("moreDetailsLabel").startsWith("未找到麦克风"));
+    EXPECT_TRUE(item("recordWaveformView/playButton").isEnabled());
+    screenshot("recorder-no-microphone-zh");
+}

@@ -1,0 +1,86 @@
+#include "tests/support/FakeDevice.h"
+#include "tests/support/Paths.h"
+#include "tests/support/Testing.h"
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+TEST(LocalStore, SurvivesARestartAndReadsACorruptFileAsEmpty)
+{
+    const QTemporaryDir folder;
+    device::FileLocalStore(folder.filePath("new")).setValue("settings", "channelIndex", 2);
+    device::FileLocalStore store(folder.filePath("new"));
+    EXPECT_EQ(store.value("settings", "channelIndex").toInt(), 2);
+
+    QFile file(folder.filePath("new/settings.json"));
+    ASSERT_TRUE(file.resize(5));
+    EXPECT_TRUE(store.value("settings", "channelIndex").isUndefined());
+    store.setValue("settings", "languageCode", "ZH");
+    store.setValue("settings", "other", 1);
+    store.remove("settings", "other");
+    EXPECT_EQ(store.value("settings", "languageCode").toString(), "ZH");
+    EXPECT_TRUE(store.value("settings", "other").isUndefined());
+}
+
+TEST(SystemScheduler, DropsTasksWithTheirOwnerAndSurvivesOneThatThrowsOrDestroysIt)
+{
+    support::allowWarning("on purpose");
+    device::SystemScheduler scheduler;
+    QObject survivor;
+    auto owner = std::make_unique<QObject>();
+    bool done = false;
+    scheduler.after(0ms, owner.get(), [&] {
+        owner.reset();
+        scheduler.after(2ms, &survivor, [&] { done = true; });
+        throw base::Error("on purpose");
+    });
+    scheduler.after(1ms, owner.get(), [] { ADD_FAILURE() << "its owner is gone"; });
+
+    EXPECT_TRUE(support::waitUntil([&] { return done; }));
+    EXPECT_TRUE(support::wasLogged("on purpose"));
+}
+
+TEST(Http, TellsAStatusFromABrokenAnswerAndNeverRevealsTheAddress)
+{
+    QByteArray answer;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&answer, socket] {
+            socket->write(answer);
+            socket->disconnectFromHost();
+        });
+    });
+
+    net::NetworkHttp http;
+    for (const auto& [head, status] : {std::pair("200 OK\r\nContent-Length: 2", 200),
+                                       {"404 Not Found\r\nContent-Length: 2", 404},
+                                       {"200 OK\r\nContent-Length: 50", 0}}) {
+        answer = QByteArray("HTTP/1.1 ") + head + "\r\nConnection: close\r\n\r\nhi";
+        std::optional<net::Response> response;
+        http.get(QString("http://127.0.0.1:%1/?secret").arg(server.serverPort()), &server,
+                 [&](const net::Response& arrived) { response = arrived; });
+        EXPECT_FALSE(response);
+        ASSERT_TRUE(support::waitUntil([&] { return response.has_value(); }));
+        EXPECT_EQ(response->status, status);
+        EXPECT_EQ(response->error.isEmpty(), status == 200);
+        EXPECT_FALSE(response->error.contains("secret"));
+    }
+}
+
+TEST(EmulatedTablet, ExplainsItsOptionsAndRefusesBadOnes)
+{
+    for (const auto& [argument, code, said] : {std::tuple("--help", 0, "--tablet"),
+                                               {"--tablet=phone", 2, "no tablet named phone"},
+                                               {"password=secret", 2, "BANDWISE_PASSWORD"},
+                                               {"stray", 2, "name=value"}}) {
+        QProcess application;
+        application.setProcessChannelMode(QProcess::MergedChannels);
+        application.start(support::buildPath("bin/bandwise"), {argument});
+        ASSERT_TRUE(application.waitForFinished());
+        EXPECT_EQ(application.exitCode(), code) << argument;
+        EXPECT_THAT(application.readAll().toStdString(), testing::HasSubstr(said));
+    }
+}
