@@ -2,6 +2,9 @@
 
 #include "app/tolvakite/BandwiseKite.h"
 #include "framework/common/CommonNotifications.h"
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/LumioProxy.h"
+#include "framework/textLayout/vo/XHTML.h"
 #include "platform/mvc/StateMachine.h"
 #include "tests/support/Paths.h"
 
@@ -66,6 +69,21 @@ void RunningApp::signOut()
 {
     send(common::CommonNotifications::LOGOUT);
     settle();
+}
+
+void RunningApp::openCourse(const QString& courseClass)
+{
+    tap(courseClass + "CourseButton");
+    settle();
+}
+
+void RunningApp::openItem(const QString& href)
+{
+    const xml::Node item = proxy<lumio::LumioProxy>().menuXHTML()->selectOne("exercise[href='" + href + "']");
+    for (const xml::Node& node : {item.parent().parent(), item}) {
+        send({lumio::LXNotifications::SELECTED_NODE_CHANGE, node});
+        settle();
+    }
 }
 
 QString RunningApp::appState() const

@@ -26,6 +26,10 @@ public:
     /// Fills in the login screen and taps its button, whatever comes of it.
     void submitSignIn(const QString& loginKey, const QString& password);
     void signOut();
+    /// From the home screen into the zone screen of a course, such as "reading".
+    void openCourse(const QString& courseClass);
+    /// Selects the menu item with that file, as its zone would.
+    void openItem(const QString& href);
 
     /// Replaces a text of the shipped config files from the next launch on.
     void editConfig(const QString& before, const QString& after) { m_configEdits.append({before, after}); }

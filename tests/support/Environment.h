@@ -10,12 +10,12 @@ class Environment {
 public:
     Environment()
     {
-        // A test that needs a real display or a sound server is started with these two set.
+        // A test that needs a real display is started with this set.
         if (!qEnvironmentVariableIsSet("BANDWISE_TEST_DISPLAY")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qputenv("QT_QUICK_BACKEND", "software");
         }
-        qputenv("PULSE_SERVER", qEnvironmentVariable("BANDWISE_TEST_PULSE", "unix:/nonexistent").toUtf8());
+        qputenv("PULSE_SERVER", "unix:/nonexistent");
 
         qputenv("XDG_RUNTIME_DIR", m_runtimeFolder.path().toUtf8());
         qputenv("QSG_RENDER_LOOP", "basic");

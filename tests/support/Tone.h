@@ -21,19 +21,22 @@ inline QList<float> tone(double seconds, double hertz = 440, float amplitude = 0
     return samples;
 }
 
-/// The frequency of the one tone in the first channel. Silence before and after it does not count.
+/// The frequency of the one tone in the first channel. Silence and drop-outs do not count.
 inline double pitchOf(const QList<float>& samples, int channels = audio::CHANNELS)
 {
-    QList<qsizetype> rises;
-    bool low = false;
-    for (qsizetype i = 0; i < samples.size(); i += channels) {
-        if (samples[i] > 0.1F && std::exchange(low, false))
-            rises.append(i / channels);
-        low = low || samples[i] < -0.1F;
+    std::vector<double> periods;
+    std::optional<double> lastRise;
+    for (qsizetype i = channels; i < samples.size(); i += channels) {
+        const float before = samples[i - channels] - 0.1F;
+        const float now = samples[i] - 0.1F;
+        if (before <= 0 && now > 0) {
+            const double rise = double(i / channels) - now / (now - before);
+            if (const auto previous = std::exchange(lastRise, rise))
+                periods.push_back(rise - *previous);
+        }
     }
-    return rises.size() < 2
-               ? 0
-               : double(rises.size() - 1) * audio::SAMPLE_RATE / double(rises.last() - rises.first());
+    std::sort(periods.begin(), periods.end());
+    return periods.empty() ? 0 : audio::SAMPLE_RATE / periods[periods.size() / 2];
 }
 
 inline QList<float> decodeMp3(const QByteArray& file)

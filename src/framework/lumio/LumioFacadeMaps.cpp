@@ -19,10 +19,10 @@
 #include "framework/lumio/view/ending/EndingView.h"
 #include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/view/nonetwork/NoNetworkView.h"
-#include "framework/lumio/view/warning/WarningView.h"
-#include "framework/lumio/view/xhtmlexercise/XHTMLExerciseMediator.h"
 #include "framework/lumio/view/recorder/RecorderView.h"
 #include "framework/lumio/view/recorder/WaveformMediator.h"
+#include "framework/lumio/view/warning/WarningView.h"
+#include "framework/lumio/view/xhtmlexercise/XHTMLExerciseMediator.h"
 
 namespace lumio {
 

@@ -64,7 +64,8 @@ TEST(XmlUtils, AShuffleReordersTheDocumentAndReachesEveryOrder)
     QSet<QString> orders;
     for (int round = 0; round < 60; ++round) {
         const xml::Node list = xml::parse("<s><o>a</o><x>-</x><o>b</o><o>c</o></s>");
-        EXPECT_EQ(XmlUtils::randomiseList(list.elements("o"), random), list.elements("o"));
+        const xml::NodeList shuffled = XmlUtils::randomiseList(list.elements("o"), random);
+        ASSERT_TRUE(shuffled == list.elements("o"));
         EXPECT_EQ(list.childAt(1).name(), "x");
         orders.insert(list.text());
     }

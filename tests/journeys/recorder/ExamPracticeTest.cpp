@@ -58,7 +58,7 @@ TEST_F(ExamPractice, PagesThroughTestsAndOpensThemWithTheirKeys)
     EXPECT_EQ(device.browser.opened, QStringList({server.url("/content/tolva/listening/test-3.pdf"),
                                                   server.url("/content/tolva/listening/test-3-key.pdf")}));
 
-    tap("page2/audioPlayer/playButton");
+    tap("page2/playComponent");
     advance(1s);
     EXPECT_TRUE(wasSounded("listening-test-3.mp3") && device.loudspeaker.isSounding());
     tap("leftArrowButton");
@@ -68,7 +68,7 @@ TEST_F(ExamPractice, PagesThroughTestsAndOpensThemWithTheirKeys)
 TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)
 {
     for (const auto& [course, firstSection, rest] :
-         {std::tuple("reading", 4min, 16min), {"writing", 7min, 33min}}) {
+         {std::tuple("reading", 4min, 16min), {"writing", 7min, 34min}}) {
         server.clearRecord();
         openExamPractice(course);
         screenshot(QString("exam-") + course);

@@ -1,12 +1,14 @@
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/AudioProxy.h"
 #include "framework/lumio/view/recorder/RecorderView.h"
+#include "framework/lumio/view/recorder/WaveformRenderer.h"
 #include "platform/audio/SystemMicrophone.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/Paths.h"
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/Tone.h"
 
 #include <QDir>
-#include <QProcess>
 
 using namespace lumio::RecorderNotifications;
 
@@ -14,16 +16,11 @@ namespace {
 
 class Recorder : public support::AppTest {
 protected:
-    void openRecorder()
-    {
-        if (!sees("recorderView"))
-            send(lumio::LXNotifications::RECORDER_SHOW);
-    }
     void openSpeakingExercise()
     {
         signIn();
         openItem("speaking/listen-and-repeat.xml");
-        openRecorder();
+        send(lumio::LXNotifications::RECORDER_SHOW);
     }
     void say(const QList<float>& sound)
     {
@@ -68,7 +65,8 @@ TEST_F(Recorder, RecordsComparesAndSavesWithoutOverwriting)
     EXPECT_EQ(textOf("richText"), "MP3 file size 48kb\nDuration 3.0s");
 
     EXPECT_FALSE(item("compareButton").isEnabled());
-    view<textLayout::AudioPlayer>()->play();
+    drag(centreOf(item("moveArea")), {512, 760});
+    tap("playComponent");
     tap("compareButton");
     EXPECT_EQ(panelState(), "compare");
     EXPECT_GT(proxy<lumio::AudioProxy>(MODEL_PROXY_NAME).samples()->size(), 5 * 88200);
@@ -122,8 +120,7 @@ TEST_F(Recorder, ClosingStopsTheMicrophoneAndTheVoiceStaysWithItsLearner)
     EXPECT_FALSE(device.mic.isCapturing());
 
     signOut();
-    signIn();
-    openRecorder();
+    openSpeakingExercise();
     EXPECT_EQ(textOf("richText"), "MP3 file size 8kb\nDuration 0.5s");
 
     tap("recordButton");
@@ -143,4 +140,40 @@ TEST_F(Recorder, SaysWhyItCannotRecord)
     EXPECT_TRUE(textOf("moreDetailsLabel").startsWith("未找到麦克风"));
     EXPECT_TRUE(item("recordWaveformView/playButton").isEnabled());
     screenshot("recorder-no-microphone-zh");
+}
+
+TEST_F(Recorder, ATonePassesThroughARealMicrophoneSpeakerAndFile)
+{
+    support::PrivateSoundServer soundServer;
+    device.microphone = std::make_unique<audio::SystemMicrophone>();
+    device.speaker = std::make_unique<audio::SystemSpeaker>();
+    openSpeakingExercise();
+    ASSERT_EQ(panelState(), "full");
+
+    soundServer.speakIntoMicrophone(support::tone(60));
+    tap("recordButton");
+    ASSERT_TRUE(support::waitUntil([this] { return recording().samples()->size() > 88200; }));
+    tap("recordWaveformView/stopButton");
+    advance(100ms);
+    EXPECT_NEAR(support::pitchOf(*recording().samples()), 440, 2);
+    const auto bars = view<lumio::WaveformRenderer>()->bars();
+    EXPECT_NEAR(bars.last().height(), 128 * 0.707, 10);
+
+    // Virtual time keeps pace with the sound card here, since that is what takes the sound.
+    soundServer.listenToSpeaker();
+    tap("recordWaveformView/playButton");
+    QElapsedTimer pace;
+    pace.start();
+    ASSERT_TRUE(support::waitUntil([&] {
+        device.time.advance(device::Milliseconds(pace.restart()));
+        return !sent(PLAYING_COMPLETE).isEmpty();
+    }));
+    EXPECT_NEAR(support::pitchOf(soundServer.heard(), 1), 440, 2);
+
+    saveAndWaitFor("savedNotice");
+    QFile file(savedFiles().value(0).filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<float> saved = support::decodeMp3(file.readAll());
+    EXPECT_EQ(saved.size(), recording().samples()->size());
+    EXPECT_NEAR(support::pitchOf(saved), 440, 2);
 }

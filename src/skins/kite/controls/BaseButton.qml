@@ -27,10 +27,11 @@ T.AbstractButton {
         visible: control.visualFocus
         radius: control.radius + 3
     }
-    Loader {
-        anchors.fill: parent
-        active: control.toolTip !== ""
-        sourceComponent: HoverTip {
+    // Most buttons have no tip, and so need not pay for one.
+    Repeater {
+        model: control.toolTip !== "" ? 1 : 0
+
+        HoverTip {
             text: control.toolTip
         }
     }

@@ -116,7 +116,7 @@ Item {
         TextLabel {
             objectName: "richText"
             Layout.fillWidth: true
-            text: [skin.host.mp3FileSizeText, skin.host.durationText].filter(Boolean).join("\n")
+            text: skin.host.mp3FileSizeText + (skin.host.isRecording ? "" : "\n" + skin.host.durationText)
             font: Theme.typeStyle(13, Font.Normal)
             color: Theme.muted
         }

@@ -136,6 +136,9 @@ QStringList ExerciseMediator::listNotificationInterests() const
 void ExerciseMediator::handleNotification(const mvc::Notification& note)
 {
     ViewMediator::handleNotification(note);
+    if (note.is(EXERCISE_STARTED))
+        view().stopTimer();
+
     if (note.is(EXERCISE_STARTED) || note.is(MARKING_SHOWN) || note.is(EXERCISE_TRY_AGAIN))
         showDetails(proxy<LumioProxy>().currentExercise());
     else if (note.is(GOT_QUESTION_FEEDBACK))

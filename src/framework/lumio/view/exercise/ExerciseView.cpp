@@ -3,6 +3,7 @@
 #include "framework/common/vo/config/Config.h"
 #include "framework/kvt/vo/account/Account.h"
 #include "framework/lumio/view/DynamicView.h"
+#include "framework/lumio/view/timer/TimerComponent.h"
 #include "framework/lumio/view/xhtmlexercise/events/ExerciseEvents.h"
 #include "framework/textLayout/components/AudioPlayer.h"
 #include "platform/device/Device.h"
@@ -18,6 +19,7 @@ ExerciseView::ExerciseView()
     setCurrentState("loading");
     listen<textLayout::AudioPlayerEvent>(this, [this](const auto& event) { emit audioPlayed(event.src); });
     listen<RecorderShowEvent>(this, [this](const auto&) { emit record(); });
+    base::on(this, &ExerciseView::removedFromStage, this, [this] { stopTimer(); });
 }
 
 void ExerciseView::onSkinAttached()
@@ -43,6 +45,12 @@ void ExerciseView::showLoadFailure()
 {
     setCurrentState("failed");
     m_dynamicView->setHref(nullptr);
+}
+
+void ExerciseView::stopTimer()
+{
+    if (auto* timer = part<TimerComponent>("timerComponent"))
+        timer->stopTimer();
 }
 
 void ExerciseView::setDetails(const ExerciseDetails& details)

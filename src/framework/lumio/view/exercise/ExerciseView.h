@@ -71,6 +71,8 @@ public:
     void setFeedbackShown(bool shown);
     /// Takes down whatever exercise is shown.
     void showLoadFailure();
+    /// Does nothing unless the skin has the part `timerComponent`, which the tablet's has not.
+    void stopTimer();
 
     QColor backgroundColorTop() const { return courseColor("Color"); }
     QColor backgroundColorBottom() const { return courseColor("ColorDark"); }

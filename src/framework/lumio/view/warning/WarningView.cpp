@@ -1,6 +1,7 @@
 #include "framework/lumio/view/warning/WarningView.h"
 
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/RecorderNotifications.h"
 #include "framework/lumio/model/ExerciseProxy.h"
 #include "platform/ui/TitleWindow.h"
 
@@ -46,7 +47,7 @@ void WarningMediator::onYes()
         if (view().body.func)
             view().body.func();
     } else if (type == DataLossWarning::RECORDING_NOT_SAVED) {
-        sendNotification({mvc::Name<>{"recorder/clear_waveform"}, "recorder/record_proxy"});
+        sendNotification({RecorderNotifications::CLEAR_WAVEFORM, RecorderNotifications::RECORD_PROXY_NAME});
     } else {
         return;
     }

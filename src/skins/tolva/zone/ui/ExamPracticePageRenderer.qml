@@ -83,25 +83,23 @@ Item {
         x: number.x
         y: 72
         width: page.width - 2 * x
-        height: Math.min(230, page.height - y - 4 - (player.active ? player.height + Theme.largeGap : 0))
+        height: Math.min(230, page.height - y - 4 - (player.visible ? player.height + Theme.largeGap : 0))
         spacing: Theme.largeGap
 
         Choice { objectName: "practiceTestGroup"; buttonName: "practiceTestButton"; kind: "question"; attribute: "href" }
         Choice { objectName: "answerKeyGroup"; buttonName: "answerKeyButton"; kind: "key"; attribute: "answerHref" }
     }
 
-    Loader {
+    AudioPlayer {
         id: player
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "audioPlayer"
+        x: buttons.x
         y: buttons.y + buttons.height + Theme.largeGap
         width: buttons.width
-        active: page.modelData.audio !== ""
-        sourceComponent: AudioPlayer {
-            objectName: "audioPlayer"
-            enabled: page.modelData.enabled
-            controls: "full"
-            src: page.modelData.audio
-        }
+        visible: page.modelData.audio !== ""
+        enabled: page.modelData.enabled
+        controls: "full"
+        src: page.modelData.audio
     }
 }

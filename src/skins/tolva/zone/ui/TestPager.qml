@@ -23,7 +23,7 @@ Item {
     }
 
     width: 514
-    onModelChanged: Qt.callLater(() => pager.showPage(pager.firstPage))
+    onFirstPageChanged: showPage(firstPage)
 
     ListView {
         id: list
@@ -37,6 +37,7 @@ Item {
         currentIndex: -1
         clip: true
         Accessible.role: Accessible.List
+        onModelChanged: pager.showPage(pager.firstPage)
         onContentXChanged: pager.scrolled()
     }
 
