@@ -59,6 +59,7 @@ SkinStyleSheet {
     // Video
 
     // Recorder, timer and speaking test
+    SkinRule { view: "ui::TitleWindow"; styleName: "RecorderTitleWindow"; skin: "lumio/recorder/RecorderTitleWindowSkin.qml" }
     SkinRule { view: "lumio::RecorderView"; skin: "lumio/recorder/RecorderSkin.qml" }
     SkinRule { view: "lumio::RecorderView"; styleName: "speakingTest"; skin: "tolva/zone/speakingtest/recorder/SpeakingTestRecorderSkin.qml" }
     SkinRule { view: "lumio::WaveformView"; skin: "lumio/recorder/WaveformSkin.qml" }

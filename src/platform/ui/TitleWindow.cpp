@@ -69,8 +69,14 @@ void TitleWindow::close()
 void TitleWindow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     SkinnableComponent::geometryChange(newGeometry, oldGeometry);
-    if (m_centered && newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+
+    // A window that grows near an edge must not push its controls off the stage.
+    if (m_centered)
         center();
+    else
+        dragTo(x(), y());
 }
 
 } // namespace ui

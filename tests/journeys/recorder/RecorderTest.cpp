@@ -152,12 +152,17 @@ TEST_F(Recorder, ATonePassesThroughARealMicrophoneSpeakerAndFile)
 
     soundServer.speakIntoMicrophone(support::tone(60));
     tap("recordButton");
-    ASSERT_TRUE(support::waitUntil([this] { return recording().samples()->size() > 88200; }));
+    ASSERT_TRUE(support::waitUntil([this] {
+        const QList<float>& samples = *recording().samples();
+        return std::count_if(samples.begin(), samples.end(), [](float value) { return value > 0.1F; }) >
+               44100;
+    }));
     tap("recordWaveformView/stopButton");
     advance(100ms);
     EXPECT_NEAR(support::pitchOf(*recording().samples()), 440, 2);
     const auto bars = view<lumio::WaveformRenderer>()->bars();
-    EXPECT_NEAR(bars.last().height(), 128 * 0.707, 10);
+    const auto hasTheTonesHeight = [](const QRectF& bar) { return qAbs(bar.height() - 128 * 0.707) < 10; };
+    EXPECT_GT(std::count_if(bars.begin(), bars.end(), hasTheTonesHeight), 100);
 
     // Virtual time keeps pace with the sound card here, since that is what takes the sound.
     soundServer.listenToSpeaker();

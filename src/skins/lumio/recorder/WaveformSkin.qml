@@ -141,6 +141,7 @@ Item {
 
     SavedNotice {
         anchors.centerIn: skin.full ? display : skin
+        anchors.horizontalCenterOffset: skin.full ? 0 : 170
         host: skin.host
     }
 }

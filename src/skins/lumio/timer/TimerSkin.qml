@@ -139,6 +139,7 @@ Rectangle {
                 required property var modelData
                 required property int index
                 readonly property real pixelsPerSecond: session.width / Math.max(1, skin.host.totalTime)
+                readonly property color color: [skin.host.progressLeftColor, skin.host.progressMidColor, skin.host.progressRightColor][index]
 
                 Rectangle {
                     id: bar
@@ -149,15 +150,21 @@ Rectangle {
                     height: session.height - 4
                     visible: !skin.editable
                     radius: 4
-                    color: [skin.host.progressLeftColor, skin.host.progressMidColor, skin.host.progressRightColor][section.index]
+                    color: Qt.tint(section.color, Qt.alpha(Theme.card, 0.7))
 
                     Rectangle {
+                        width: cover.x
+                        height: bar.height
+                        radius: bar.radius
+                        color: section.color
+                    }
+                    Item {
+                        id: cover
+
                         objectName: ["first", "mid", "last"][section.index] + "ProgressCoverRect"
                         anchors.right: parent.right
                         width: Math.max(0, Math.min(bar.width, (section.modelData.end - skin.host.elapsed) * section.pixelsPerSecond))
                         height: bar.height
-                        radius: bar.radius
-                        color: Qt.tint(bar.color, Qt.alpha(Theme.card, 0.7))
                     }
                 }
                 TextLabel {
