@@ -10,6 +10,7 @@ Row {
     property int difficulty
     property string courseClass
 
+    objectName: "chillies"
     spacing: 5
 
     Repeater {

@@ -1,0 +1,165 @@
+#include "bench/Figure.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Paths.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// The shipped program is measured from outside, under Xvfb, by the frames that Qt reports in its log.
+namespace {
+
+constexpr char FRAME[] = "Frame rendered";
+
+/// A child process whose output is collected while this process goes on serving it.
+class Program {
+public:
+    Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(path, arguments);
+    }
+
+    ~Program()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    /// Gives the output up to the next `text`, and drops both.
+    QByteArray await(const QByteArray& text)
+    {
+        const QDeadlineTimer deadline(60s);
+        while (!(m_output += m_process.readAll()).contains(text)) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                qFatal("%s never wrote \"%s\":\n%s", qPrintable(m_process.program()), text.data(),
+                       m_output.data());
+            runUntilOutput(1s);
+        }
+        const qsizetype end = m_output.indexOf(text);
+        return std::exchange(m_output, m_output.mid(end + text.size())).first(end);
+    }
+
+    qsizetype framesDuring(std::chrono::milliseconds time)
+    {
+        for (const QDeadlineTimer end(time); !end.hasExpired();)
+            runUntilOutput(std::chrono::milliseconds(end.remainingTime()));
+        return (std::exchange(m_output, {}) + m_process.readAll()).count(FRAME);
+    }
+
+    double residentPages() const
+    {
+        QFile statistics(QString("/proc/%1/statm").arg(m_process.processId()));
+        statistics.open(QIODevice::ReadOnly);
+        return statistics.readAll().split(' ').value(1).toDouble();
+    }
+
+private:
+    void runUntilOutput(std::chrono::milliseconds limit)
+    {
+        QEventLoop loop;
+        QObject::connect(&m_process, &QProcess::readyRead, &loop, &QEventLoop::quit);
+        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+/// A display, a server, and a home folder whose config files point at that server.
+class Desk {
+public:
+    Desk()
+    {
+        for (const QFileInfo& shipped : QDir(":/config").entryInfoList()) {
+            QFile source(shipped.filePath());
+            QFile copy(m_home.filePath(shipped.fileName()));
+            if (source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+                copy.write(source.readAll().replace("http://127.0.0.1:8642", m_server.url("").toUtf8()));
+        }
+        m_environment.insert("DISPLAY", ':' + m_display.await("\n"));
+        m_environment.insert("HOME", m_home.path());
+        m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
+        m_environment.insert("LC_ALL", "C.UTF-8");
+        m_environment.insert("QSG_RENDER_LOOP", "basic");
+        m_environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+    }
+
+    /// Each of these returns once the first frame of that screen has been drawn.
+    std::unique_ptr<Program> emptyWindow() const
+    {
+        auto window = std::make_unique<Program>(support::buildPath("bin/bandwise-empty-window"),
+                                                QStringList(), m_environment);
+        window->await(FRAME);
+        return window;
+    }
+
+    std::unique_ptr<Program> signInScreen() const { return application({}, m_environment, "LoginMediator"); }
+
+    std::unique_ptr<Program> homeScreen() const
+    {
+        QProcessEnvironment environment = m_environment;
+        environment.insert("BANDWISE_PASSWORD", support::RunningApp::PASSWORD);
+        return application({QString("email=") + support::RunningApp::MEI}, environment, "HomeMediator");
+    }
+
+private:
+    std::unique_ptr<Program> application(const QStringList& parameters,
+                                         const QProcessEnvironment& environment,
+                                         const QByteArray& mediator) const
+    {
+        auto program =
+            std::make_unique<Program>(support::buildPath("bin/bandwise"),
+                                      QStringList{"--config-dir", m_home.path()} + parameters, environment);
+        program->await(mediator);
+        program->await(FRAME);
+        return program;
+    }
+
+    devserver::TestServer m_server{devserver::TestServer::quickOptions(support::sourcePath("sample"))};
+    QTemporaryDir m_home;
+    Program m_display{"Xvfb",
+                      {"-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"},
+                      QProcessEnvironment::systemEnvironment()};
+    QProcessEnvironment m_environment;
+};
+
+using Launch = std::unique_ptr<Program> (Desk::*)() const;
+
+/// The coverage bars grow for two seconds.
+constexpr auto SETTLING_TIME = 3s;
+
+const bench::Figure startup("startup", 1.5, [] {
+    const Desk desk;
+    const auto timeTo = [&](Launch launch) {
+        std::unique_ptr<Program> program;
+        return bench::timed([&] { program = (desk.*launch)(); });
+    };
+    return bench::medianRatio([&] { return timeTo(&Desk::signInScreen); },
+                              [&] { return timeTo(&Desk::emptyWindow); });
+});
+
+const bench::Figure memory("memory", 1.5, [] {
+    const Desk desk;
+    const auto residentOn = [&](Launch launch) {
+        const auto program = (desk.*launch)();
+        program->framesDuring(SETTLING_TIME);
+        return program->residentPages();
+    };
+    return bench::medianRatio([&] { return residentOn(&Desk::homeScreen); },
+                              [&] { return residentOn(&Desk::emptyWindow); }, 3);
+});
+
+const bench::Figure idle("idle", 0, [] {
+    const Desk desk;
+    const auto program = desk.homeScreen();
+    if (program->framesDuring(SETTLING_TIME) == 0)
+        qFatal("The frames of the growing bars were not seen, so no others would be");
+    return static_cast<double>(program->framesDuring(1s));
+});
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "app/tolva/view/home/HomeView.h"
+#include "framework/common/model/LoginProxy.h"
+#include "tests/journeys/zones/ZonesTest.h"
+
+namespace tolva {
+namespace {
+
+using Home = ZonesTest;
+
+TEST_F(Home, CountsTheDaysToTheExamAfreshOnEachReturn)
+{
+    signIn();
+    EXPECT_EQ(textOf("welcomeLabel"), "Welcome, Sam Okafor");
+    EXPECT_EQ(textOf("noticeLabel"), view<HomeView>()->copy("confirmTestDate"));
+
+    const std::pair<int, const char*> cases[] = {{36, "You have 2 days until your test."},
+                                                 {12, "You have 1 day until your test."},
+                                                 {-12, "It is test day. Good luck!"},
+                                                 {-13, "We hope your test went well."}};
+    const QDateTime exam({2025, 3, 10}, {9, 0});
+    proxy<common::LoginProxy>().user()->setExamDate(exam);
+    for (const auto& [hoursAhead, notice] : cases) {
+        tapAndSettle("creditsViewNavigatorTab");
+        device.time.setNow(exam.addSecs(-3600 * hoursAhead));
+        tap("creditsViewNavigatorButton1");
+        EXPECT_EQ(textOf("noticeLabel"), notice);
+    }
+}
+
+TEST_F(Home, OpensItsOutwardLinksAndTheStoreOfThePlatform)
+{
+    device.runtime.version = "IOS 16,0,0,0";
+    signIn(NEWCOMER, "53");
+    EXPECT_EQ(textOf("moduleLabel"), "General Training");
+
+    for (const char* button : {"registerInfoButton", "longRateButton", "studyPlannerDownloadButton"})
+        tap(button);
+
+    ASSERT_EQ(device.browser.opened.size(), 3);
+    EXPECT_EQ(device.browser.opened[0], "https://tolva.example.org/register");
+    EXPECT_EQ(device.browser.opened[1], "https://store.example.com/ios/bandwise");
+    EXPECT_TRUE(
+        server.backend().site.read(QUrl(device.browser.opened[2]).path()).value_or("").startsWith("%PDF"));
+}
+
+TEST_F(Home, RefusesDisabledAndMissingCourses)
+{
+    serveMenu(
+        R"(<course id="1" class="reading" enabledFlag="7"/><course id="2" class="writing" enabledFlag="24"/>
+                 <course id="3" class="listening"/>)");
+    signIn();
+    EXPECT_EQ(textOf("speakingCoverageBar/commentLabel"), "Speaking is hidden");
+
+    for (const char* button : {"writingCourseButton", "speakingCourseButton", "practiceTestButton"})
+        tapAndSettle(button);
+    EXPECT_EQ(titleState(), "home");
+    EXPECT_TRUE(support::wasLogged("Unable to find a course with class speaking"));
+
+    tapAndSettle("readingCourseButton");
+    tapAndSettle("courseSelector/writing");
+    tapAndSettle("courseSelector/speaking");
+    EXPECT_EQ(selectedId(), "1");
+    EXPECT_EQ(textOf("courseLabel"), "Reading");
+}
+
+TEST_F(Home, TheShortcutIsLockedWithItsTestItsUnitOrItsCourse)
+{
+    const QString menu = R"(<course id="1" class="reading" enabledFlag="%1">
+        <unit id="2" class="exam-practice" enabledFlag="%2">
+          <exercise id="3" href="first.pdf" enabledFlag="%3"/><exercise id="4" href="second.pdf"/>
+        </unit></course>)";
+    for (const auto& [course, unit, test] : {std::tuple{8, 3, 3}, {3, 8, 3}, {3, 3, 11}, {3, 3, 3}}) {
+        EXPECT_THAT(scoredUids(), testing::IsEmpty());
+        serveMenu(menu.arg(course).arg(unit).arg(test).toUtf8());
+        signIn();
+        tap("practiceTestButton");
+        signOut();
+    }
+    EXPECT_EQ(scoredUids(), QStringList{"52.1.2.3"});
+}
+
+} // namespace
+} // namespace tolva

@@ -1,0 +1,253 @@
+#include "app/tolva/view/zone/ZoneView.h"
+#include "app/tolva/view/zone/courseselector/CourseSelector.h"
+#include "framework/lumio/model/DataProxy.h"
+#include "platform/ui/TabbedViewNavigator.h"
+#include "tests/journeys/zones/ZonesTest.h"
+
+namespace tolva {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char PRACTICE_MENU[] = R"(
+    <course id="1" class="reading">
+      <groups>
+        <group id="a" caption="Alpha"/><group id="b" caption="Beta" enabledFlag="11"/><group id="c" caption="Gamma"/>
+      </groups>
+      <unit id="10" class="question-zone">
+        <exercise id="11" href="locked.xml" enabledFlag="11"/><exercise id="12" href="open.xml"/>
+        <exercise id="13" href="open.pdf"/><exercise id="14" href="locked.pdf" enabledFlag="11"/>
+      </unit>
+      <unit id="20" class="practice-zone">
+        <exercise id="21" group="a" caption="Hidden" href="hidden.xml" difficulty="2" enabledFlag="129"/>
+        <exercise id="22" group="a" caption="Locked" href="locked2.pdf" difficulty="1" enabledFlag="11"/>
+        <exercise id="23" type="group"><exercise id="24" group="a" caption="Nested" href="nested.PDF"/></exercise>
+        <exercise id="25" group="a" caption="Picture" href="picture.png"/>
+        <exercise id="26" group="a" caption="Sound" href="sound.mp3" answerHref="key.pdf"/>
+        <exercise id="27" group="b" difficulty="4"/>
+      </unit>
+    </course>)";
+
+class Zone : public ZonesTest {
+protected:
+    int selectedSection() const
+    {
+        return view<ZoneView>()->part<ui::TabbedViewNavigator>("sectionNavigator")->selectedIndex();
+    }
+
+    /// The wheel's buttons by slot, the front one first; a slot that no button stands in is left out.
+    QStringList wheelOrder() const
+    {
+        QStringList order;
+        for (const QPointF slot : {QPointF(353, 70), QPointF(80, 118), QPointF(56, 196), QPointF(68, 275)}) {
+            for (const QQuickItem* button : item("switcher").childItems()) {
+                if (button->position() == slot)
+                    order.append(button->objectName());
+            }
+        }
+        return order;
+    }
+
+    int litChillies(int row) const
+    {
+        const auto chillies =
+            findAll("unitList/row")[row]->findChildren<QQuickItem*>("chillies").first()->childItems();
+        return std::ranges::count_if(chillies, [](const QQuickItem* chilli) {
+            return chilli->property("fillColour").value<QColor>() == QColor("#26A69A");
+        });
+    }
+};
+
+TEST_F(Zone, ALearnerToursTheCoursesAndSeesAnOpenedPdfCountAlsoAfterASecondSignIn)
+{
+    for (const QString course : {"reading", "listening"}) {
+        SCOPED_TRACE(course.toStdString());
+        signIn();
+        EXPECT_TRUE(textOf(course + "CoverageBar/commentLabel").endsWith("overall coverage 0%"));
+        EXPECT_FALSE(sees("homeViewNavigatorButton1"));
+
+        for (const QString other : {"reading", "writing", "speaking", "listening"}) {
+            openPracticeZone(other);
+            EXPECT_EQ(wheelOrder().value(0), other);
+            tap(*findAll("unitList/row").first());
+            EXPECT_TRUE(sees("exerciseList/row"));
+            EXPECT_FALSE(sees("courseSelector"));
+            tapAndSettle("homeViewNavigatorButton1");
+            EXPECT_EQ(titleState(), "home");
+            EXPECT_FALSE(sees("exerciseList"));
+        }
+
+        tapAndSettle("writingCourseButton");
+        EXPECT_EQ(selectedSection(), 2);
+        tapAndSettle("questionZoneViewNavigatorTab");
+        tapAndSettle("courseSelector/" + course);
+        EXPECT_EQ(proxy<lumio::DataProxy>().get("currentCourseClass"), course);
+        tap("downloadExamButton");
+        EXPECT_TRUE(device.browser.opened.last().startsWith(server.url("/content/tolva/" + course)));
+
+        tapAndSettle("homeViewNavigatorButton1");
+        const QQuickItem& bar = item(course + "CoverageBar/overallProgressRect");
+        const qreal growing = bar.width();
+        advance(2s);
+        const int percent = qRound(100 * bar.width() / bar.parentItem()->width());
+        EXPECT_GT(growing, 0);
+        EXPECT_GT(bar.width(), growing);
+        EXPECT_TRUE(textOf(course + "CoverageBar/commentLabel").endsWith(QString(" %1%").arg(percent)));
+
+        tapAndSettle("homeViewNavigatorButton2");
+        EXPECT_EQ(appState(), "login");
+    }
+    EXPECT_THAT(scoredUids(), ElementsAre("52.1000.1100.1102", "52.4000.4100.4102"));
+}
+
+TEST_F(Zone, TheWheelEndsOnTheLastCourseChosenEvenDuringATurn)
+{
+    signIn();
+    openPracticeZone();
+    const QString readingGroup = findAll("unitList/row").first()->property("text").toString();
+
+    tap("courseSelector/writing");
+    advance(250ms);
+    EXPECT_THAT(wheelOrder(), IsEmpty());
+    screenshot("wheel-turning");
+    tap("courseSelector/speaking");
+    advance(3s);
+
+    EXPECT_THAT(wheelOrder(), ElementsAre("speaking", "writing", "reading", "listening"));
+    EXPECT_EQ(item("courseSelector/speaking").scale(), 1.5);
+    EXPECT_EQ(item("courseSelector/writing").scale(), 1);
+    const auto* wheel = view<CourseSelector>();
+    EXPECT_EQ(wheel->part("speakingImage")->opacity(), 1);
+    EXPECT_EQ(wheel->part("writingImage")->opacity() + wheel->part("readingImage")->opacity(), 0);
+    EXPECT_EQ(item("practiceZoneViewNavigatorTab").property("face").value<QColor>(), QColor("#962847"));
+    EXPECT_FALSE(sees("unitList/text=" + readingGroup));
+
+    tap("courseSelector/speaking");
+    advance(100ms);
+    EXPECT_EQ(wheelOrder().size(), 4);
+}
+
+TEST_F(Zone, AGroupTakesItsDifficultyFromItsFirstExerciseAndADisabledOneExplainsItself)
+{
+    serveMenu(PRACTICE_MENU);
+    signIn();
+    openPracticeZone();
+    EXPECT_THAT((std::array{litChillies(0), litChillies(1), litChillies(2)}), ElementsAre(2, 3, 0));
+    EXPECT_TRUE(support::wasLogged("Illegal difficulty value 4"));
+
+    tap("unitList/text=Beta");
+    EXPECT_FALSE(sees("exerciseList"));
+    EXPECT_TRUE(sees("toolTip/text=Not available at the moment"));
+    screenshot("disabled-group");
+    advance(2s);
+    EXPECT_FALSE(sees("toolTip"));
+
+    pointer = Pointer::Mouse;
+    moveTo(centreOf(item("unitList/text=Beta")));
+    advance(2s);
+    EXPECT_TRUE(sees("toolTip"));
+    moveTo(centreOf(item("unitList/text=Gamma")));
+    EXPECT_FALSE(sees("toolTip"));
+}
+
+TEST_F(Zone, ThePopOutOpensDocumentsAndScoresThemWithoutLeavingTheZone)
+{
+    serveMenu(PRACTICE_MENU);
+    signIn();
+    openPracticeZone();
+    tap("unitList/text=Alpha");
+    EXPECT_EQ(textOf("captionLabel"), "Alpha");
+    EXPECT_EQ(findAll("exerciseList/row").size(), 4);
+    EXPECT_FALSE(sees("text=Hidden"));
+
+    tap("exerciseList/text=Locked");
+    EXPECT_TRUE(sees("exerciseList"));
+    for (const QString caption : {"Nested", "Picture", "Sound"}) {
+        tap("exerciseList/text=" + caption);
+        EXPECT_TRUE(sees("courseSelector"));
+        tap("unitList/text=Alpha");
+    }
+    EXPECT_EQ(findAll("exerciseList/doneIcon").size(), 2);
+    EXPECT_TRUE(support::wasLogged("unknown extension mp3"));
+
+    const xml::Node sound = proxy<lumio::LumioProxy>().menu().descendants("exercise")[9];
+    send({lumio::LXNotifications::SELECTED_NODE_CHANGE, sound, "answerHref"});
+    EXPECT_THAT(scoredUids(), ElementsAre("52.1.20.24", "52.1.20.25", "0.0.0.0"));
+    EXPECT_THAT(device.browser.opened,
+                ElementsAre(server.url("/content/tolva/nested.PDF"), server.url("/content/tolva/key.pdf")));
+    EXPECT_EQ(selectedId(), "1");
+
+    tapAndSettle("creditsViewNavigatorTab");
+    EXPECT_FALSE(sees("exerciseList"));
+    tapAndSettle("creditsViewNavigatorButton1");
+    EXPECT_TRUE(sees("courseSelector") && sees("unitList"));
+}
+
+TEST_F(Zone, AQuestionZoneButtonIsEnabledAsTheItemThatItOpens)
+{
+    serveMenu(PRACTICE_MENU);
+    signIn();
+    tapAndSettle("readingCourseButton");
+
+    tapAndSettle("readExamButton");
+    EXPECT_EQ(titleState(), "zone");
+    tap("downloadExamButton");
+    EXPECT_THAT(scoredUids(), ElementsAre("52.1.10.13"));
+}
+
+TEST_F(Zone, ADirectStartOpensItsZoneWithTheRestLocked)
+{
+    const auto enabled = [&](const QString& prefix, const QStringList& names, const QString& suffix) {
+        QStringList found = names;
+        found.removeIf([&](const QString& name) { return !item(prefix + name + suffix).isEnabled(); });
+        return found;
+    };
+    const QStringList courses{"reading", "writing", "speaking", "listening"};
+    const QStringList sections{"question", "advice", "practice", "test"};
+
+    server.backend().database.setMemory(server.learner(NEWCOMER).id, "directStart", "52.2000.2300");
+    signIn();
+    EXPECT_EQ(textOf("courseLabel"), "Writing");
+    EXPECT_TRUE(sees("unitList"));
+    EXPECT_THAT(enabled("courseSelector/", courses, ""), ElementsAre("writing"));
+    EXPECT_THAT(enabled("", sections, "ZoneViewNavigatorTab"), ElementsAre("practice"));
+    screenshot("direct-start-zone");
+    tapAndSettle("homeViewNavigatorButton1");
+    EXPECT_THAT(enabled("", courses, "CourseButton"), ElementsAre("writing"));
+    EXPECT_FALSE(item("practiceTestButton").isEnabled());
+    screenshot("direct-start-home");
+    signOut();
+
+    server.backend().database.setMemory(server.learner(MEI).id, "directStart", "52.3000");
+    signIn(MEI);
+    EXPECT_EQ(textOf("courseLabel"), "Speaking");
+    EXPECT_THAT(enabled("courseSelector/", courses, ""), ElementsAre("speaking"));
+    EXPECT_EQ(enabled("", sections, "ZoneViewNavigatorTab"), sections);
+}
+
+TEST_F(Zone, AfterAForcedSignOutOnAnotherTabTheNextLearnerBeginsAtHome)
+{
+    signIn(MEI);
+    tapAndSettle("speakingCourseButton");
+    const xml::Node course = proxy<lumio::LumioProxy>().selectedNode();
+    tapAndSettle("creditsViewNavigatorTab");
+    EXPECT_EQ(titleState(), "zone");
+
+    server.hold("logout");
+    signOut();
+    for (const xml::Node& node : {course, course.descendants("exercise").front()})
+        send({lumio::LXNotifications::SELECTED_NODE_CHANGE, node});
+    EXPECT_EQ(selectedId(), "");
+    server.restore("logout");
+    settle();
+
+    signIn();
+    EXPECT_EQ(titleState(), "home");
+    EXPECT_EQ(textOf("welcomeLabel"), "Welcome, Sam Okafor");
+    tapAndSettle("writingCourseButton");
+    EXPECT_EQ(textOf("courseLabel"), "Writing");
+}
+
+} // namespace
+} // namespace tolva
