@@ -2,6 +2,7 @@
 #include "tests/support/AppTest.h"
 #include "tests/support/Paths.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
@@ -11,7 +12,7 @@
 // The shipped program is measured from outside, under Xvfb, by the frames that Qt reports in its log.
 namespace {
 
-constexpr char FRAME[] = "Frame rendered";
+constexpr char FRAME[] = "frame rendered";
 
 /// A child process whose output is collected while this process goes on serving it.
 class Program {

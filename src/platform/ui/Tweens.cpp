@@ -24,14 +24,20 @@ QEasingCurve easingNamed(const QString& name)
     throw base::Error("There is no easing named " + name);
 }
 
-/// De Casteljau's construction; two points give a straight line.
-qreal pointOnCurve(QList<qreal> points, qreal t)
+/// One quadratic curve for each control point, joined halfway between them. A single curve of a higher
+/// degree would stray far from its control points.
+qreal pointOnCurve(const QList<qreal>& points, qreal t)
 {
-    for (qsizetype count = points.size(); count > 1; --count) {
-        for (qsizetype i = 0; i + 1 < count; ++i)
-            points[i] = std::lerp(points[i], points[i + 1], t);
-    }
-    return points.first();
+    const qsizetype controls = points.size() - 2;
+    if (controls == 0)
+        return std::lerp(points.first(), points.last(), t);
+
+    const qsizetype index = std::clamp<qsizetype>(static_cast<qsizetype>(t * controls), 0, controls - 1);
+    const qreal control = points[index + 1];
+    const qreal start = index == 0 ? points.first() : std::lerp(points[index], control, 0.5);
+    const qreal end = index == controls - 1 ? points.last() : std::lerp(control, points[index + 2], 0.5);
+    const qreal along = t * controls - index;
+    return std::lerp(std::lerp(start, control, along), std::lerp(control, end, along), along);
 }
 
 } // namespace

@@ -110,6 +110,8 @@ TEST_F(Zone, TheWheelEndsOnTheLastCourseChosenEvenDuringATurn)
     tap("courseSelector/writing");
     advance(250ms);
     EXPECT_THAT(wheelOrder(), IsEmpty());
+    EXPECT_GT(QLineF(centreOf(item("courseSelector/reading")), centreOf(item("imageCircle"))).length(), 143)
+        << "a button goes around the picture, not across it";
     screenshot("wheel-turning");
     tap("courseSelector/speaking");
     advance(3s);

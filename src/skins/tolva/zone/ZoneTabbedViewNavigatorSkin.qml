@@ -18,6 +18,12 @@ Item {
         item: skin.host.selectedNavigator
     }
 
+    Rectangle {
+        objectName: "ZonesBinder"
+        anchors.fill: tabBar
+        color: "#222222"
+    }
+
     Row {
         id: tabBar
         objectName: "tabBar"

@@ -16,10 +16,8 @@ BaseButton {
 
     radius: Theme.cardRadius
     font: Theme.subheading
-    // Fades as one shape, not layer by layer.
-    layer.enabled: !enabled
-    layer.textureSize.width: Math.ceil(width * Theme.pixelRatio)
-    layer.textureSize.height: Math.ceil(height * Theme.pixelRatio)
+    // Its overlapping shapes would show through each other if they faded, so it is veiled instead.
+    opacity: 1
 
     component Shaded: CornerBox {
         property color fill
@@ -87,5 +85,13 @@ BaseButton {
                 color: Theme.card
             }
         }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !control.enabled
+        radius: control.radius
+        color: Theme.card
+        opacity: Theme.disabledOpacity
     }
 }
