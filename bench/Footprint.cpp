@@ -36,8 +36,7 @@ public:
         const QDeadlineTimer deadline(60s);
         while (!(m_output += m_process.readAll()).contains(text)) {
             if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                qFatal("%s never wrote \"%s\":\n%s", qPrintable(m_process.program()), text.data(),
-                       m_output.data());
+                throw base::Error(m_process.program() + " never wrote " + text + ":\n" + m_output);
             runUntilOutput(1s);
         }
         const qsizetype end = m_output.indexOf(text);
@@ -82,7 +81,11 @@ public:
             if (source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
                 copy.write(source.readAll().replace("http://127.0.0.1:8642", m_server.url("").toUtf8()));
         }
-        m_environment.insert("DISPLAY", ':' + m_display.await("\n"));
+        // Xvfb may complain of displays that are taken before it names its own.
+        QString line;
+        while (!line.contains(QRegularExpression("^\\d+$")))
+            line = m_display.await("\n");
+        m_environment.insert("DISPLAY", ':' + line);
         m_environment.insert("HOME", m_home.path());
         m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
         m_environment.insert("LC_ALL", "C.UTF-8");
@@ -159,7 +162,7 @@ const bench::Figure idle("idle", 0, [] {
     const Desk desk;
     const auto program = desk.homeScreen();
     if (program->framesDuring(SETTLING_TIME) == 0)
-        qFatal("The frames of the growing bars were not seen, so no others would be");
+        throw base::Error("The frames of the growing bars were not seen, so no others would be");
     return static_cast<double>(program->framesDuring(1s));
 });
 

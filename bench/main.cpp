@@ -16,7 +16,7 @@ void showOnlyWarnings(QtMsgType type, const QMessageLogContext&, const QString& 
 } // namespace
 
 int main(int argc, char* argv[])
-{
+try {
     const support::Environment environment;
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(showOnlyWarnings);
@@ -33,4 +33,7 @@ int main(int argc, char* argv[])
     if (!unknown.isEmpty())
         std::fprintf(stderr, "There is no figure named %s\n", qPrintable(unknown.join(", ")));
     return unknown.isEmpty() ? 0 : 2;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    return 1;
 }

@@ -1,6 +1,7 @@
 #include "app/tolva/view/zone/ZoneView.h"
 #include "app/tolva/view/zone/courseselector/CourseSelector.h"
 #include "framework/lumio/model/DataProxy.h"
+#include "framework/lumio/vo/content/Exercise.h"
 #include "platform/ui/TabbedViewNavigator.h"
 #include "tests/journeys/zones/ZonesTest.h"
 
@@ -196,6 +197,22 @@ TEST_F(Zone, AQuestionZoneButtonIsEnabledAsTheItemThatItOpens)
     EXPECT_EQ(titleState(), "zone");
     tap("downloadExamButton");
     EXPECT_THAT(scoredUids(), ElementsAre("52.1.10.13"));
+}
+
+TEST_F(Zone, EachModuleHasItsOwnEBookWhichCountsOnceItHasBeenRead)
+{
+    for (const auto& [module, title] :
+         {std::pair{"52", "The Academic Reading test"}, {"53", "The General Training Reading test"}}) {
+        signIn(NEWCOMER, module);
+        tapAndSettle("readingCourseButton");
+        tapAndSettle("readExamButton");
+        EXPECT_EQ(proxy<lumio::LumioProxy>().currentExercise()->getHeader().child("h1").text(), title);
+        screenshot("e-book");
+        tapAndSettle("backToMenuButton");
+        EXPECT_TRUE(sees("readExamButton"));
+        signOut();
+    }
+    EXPECT_THAT(scoredUids(), ElementsAre("52.1000.1100.1101", "53.1000.1100.1101"));
 }
 
 TEST_F(Zone, ADirectStartOpensItsZoneWithTheRestLocked)
