@@ -4,6 +4,8 @@
 #include "framework/textLayout/vo/XHTML.h"
 #include "tests/support/AppTest.h"
 
+#include <ctime>
+
 namespace {
 
 /// The learner's menu with `count` scores spread over its items.
@@ -23,6 +25,7 @@ QString withScores(const xml::Node& document, int count)
 }
 
 /// From the remote call to the summarised document. The server only hands out a text that it was given.
+/// In processor time, because a busy machine interrupts the long load far more often than the short one.
 const bench::Figure growth("menu-growth", 11, [] {
     support::RunningApp app;
     app.signIn();
@@ -33,11 +36,11 @@ const bench::Figure growth("menu-growth", 11, [] {
         return [&, text = withScores(document, scores)] {
             app.server.answer("xhtmlLoad", text);
             const auto before = navigation.menuXHTML();
-            return bench::timed([&] {
-                app.facade().sendNotification(lumio::LXNotifications::MENU_XHTML_RELOAD);
-                while (navigation.menuXHTML() == before)
-                    support::processEvents();
-            });
+            const std::clock_t start = std::clock();
+            app.facade().sendNotification(lumio::LXNotifications::MENU_XHTML_RELOAD);
+            if (!support::waitUntil([&] { return navigation.menuXHTML() != before; }))
+                throw base::Error("The menu was not loaded");
+            return static_cast<double>(std::clock() - start);
         };
     };
     return bench::medianRatio(loading(10'000), loading(1'000));

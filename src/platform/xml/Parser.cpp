@@ -1,5 +1,6 @@
 #include "platform/xml/Parser.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace xml {
@@ -50,10 +51,10 @@ private:
         if (++m_depth > MAX_DEPTH)
             m_reader.raiseError("The elements are nested too deeply.");
 
-        const QString name = take(m_reader.qualifiedName());
+        const QString name = takeName(m_reader.qualifiedName());
         m_open = m_open ? m_open.appendNew(Node::Kind::Element, name) : (m_root = Node::element(name));
         for (const QXmlStreamAttribute& attribute : m_reader.attributes())
-            m_open.setAttribute(take(attribute.qualifiedName()), take(attribute.value()));
+            m_open.setAttribute(takeName(attribute.qualifiedName()), take(attribute.value()));
     }
 
     void addCharacters()
@@ -83,6 +84,9 @@ private:
         return text.toString();
     }
 
+    /// A document repeats a few names thousands of times, so its nodes share one copy of each.
+    QString takeName(QStringView name) { return *m_names.insert(take(name)); }
+
     QXmlStreamReader& m_reader;
     const WhiteSpace m_whiteSpace;
     qsizetype m_budget;
@@ -90,6 +94,7 @@ private:
     Node m_root;
     Node m_open;
     QString m_text;
+    QSet<QString> m_names;
 };
 
 Node parse(const QString& text, WhiteSpace whiteSpace)
