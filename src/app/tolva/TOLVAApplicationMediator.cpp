@@ -9,25 +9,18 @@
 #include "framework/lumio/model/SCORMProxy.h"
 #include "framework/lumio/vo/Href.h"
 #include "framework/textLayout/vo/XHTML.h"
+#include "framework/util/XmlUtils.h"
 #include "platform/base/Logger.h"
 #include "platform/mvc/StateMachine.h"
 
 namespace tolva {
 
 using common::CommonNotifications::LOGGING_OUT;
+using util::XmlUtils::findById;
 
 namespace {
 
 const auto logger = base::Logger::of<TOLVAApplicationMediator>();
-
-xml::Node findById(const textLayout::XHTML& menu, const char* name, const QString& id)
-{
-    for (const xml::Node& node : menu.xml().descendants(name)) {
-        if (!id.isEmpty() && node.attribute("id") == id)
-            return node;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -75,7 +68,7 @@ void TOLVAApplicationMediator::performDirectStart()
         return;
     common::DirectStart start = proxy<common::ConfigProxy>().getDirectStart();
 
-    if (const xml::Node exercise = findById(*menu, "exercise", start.exerciseID)) {
+    if (const xml::Node exercise = findById(menu->xml(), "exercise", start.exerciseID)) {
         const QString extension =
             navigation.createRelativeHref(lumio::Href::EXERCISE, exercise.attribute("href"))->extension();
         if (extension == u"rss") {
@@ -92,11 +85,11 @@ void TOLVAApplicationMediator::performDirectStart()
         }
     }
 
-    if (const xml::Node unit = findById(*menu, "unit", start.unitID)) {
+    if (const xml::Node unit = findById(menu->xml(), "unit", start.unitID)) {
         const xml::NodeList group =
             start.groupID.isEmpty() ? xml::NodeList() : launchGroup(unit, start.groupID);
         select(group.empty() ? unit.parent() : group.front());
-    } else if (const xml::Node course = findById(*menu, "course", start.courseID)) {
+    } else if (const xml::Node course = findById(menu->xml(), "course", start.courseID)) {
         select(course);
     }
 }

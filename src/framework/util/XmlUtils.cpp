@@ -29,6 +29,15 @@ xml::Node searchUpForNode(xml::Node node, QAnyStringView localName)
     return node;
 }
 
+xml::Node findById(const xml::Node& root, QAnyStringView localName, const QString& id)
+{
+    for (const xml::Node& node : root.descendants(localName)) {
+        if (!id.isEmpty() && node.attribute("id") == id)
+            return node;
+    }
+    return {};
+}
+
 xml::NodeList randomiseList(xml::NodeList nodes, device::Random& random)
 {
     for (size_t remaining = nodes.size(); remaining > 0; --remaining) {

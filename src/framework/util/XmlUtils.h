@@ -13,6 +13,9 @@ namespace util::XmlUtils {
 /// `node` itself or its nearest ancestor of that name; null when there is none.
 xml::Node searchUpForNode(xml::Node node, QAnyStringView localName);
 
+/// The first element below `root` with that name and id; null when there is none or the id is empty.
+xml::Node findById(const xml::Node& root, QAnyStringView localName, const QString& id);
+
 inline xml::Node copyTopLevelNode(const xml::Node& node)
 {
     return node.shallowClone();

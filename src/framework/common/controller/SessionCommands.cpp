@@ -14,25 +14,13 @@
 #include "framework/lumio/vo/ExerciseMark.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "framework/lumio/vo/transforms/ProgressSummaryTransform.h"
+#include "framework/util/XmlUtils.h"
 #include "platform/mvc/Facade.h"
 
 namespace common {
 
 using lumio::LumioProxy;
 namespace LXNotifications = lumio::LXNotifications;
-
-namespace {
-
-xml::Node findExercise(const xml::Node& menu, const QString& id)
-{
-    for (const xml::Node& exercise : menu.descendants("exercise")) {
-        if (exercise.attribute("id") == id)
-            return exercise;
-    }
-    return {};
-}
-
-} // namespace
 
 void SessionStartCommand::execute(const mvc::Notification&)
 {
@@ -74,7 +62,7 @@ void ScoreWrittenCommand::execute(const mvc::Notification& note)
         proxy<ProgressProxy>().sessionIdChanged(score.sessionID);
 
     const auto& navigation = proxy<LumioProxy>();
-    const xml::Node exercise = findExercise(navigation.menu(), score.exerciseID);
+    const xml::Node exercise = util::XmlUtils::findById(navigation.menu(), "exercise", score.exerciseID);
     if (!exercise)
         return;
 
