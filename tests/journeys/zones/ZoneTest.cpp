@@ -208,7 +208,8 @@ TEST_F(Zone, EachModuleHasItsOwnEBookWhichCountsOnceItHasBeenRead)
         tapAndSettle("readExamButton");
         EXPECT_EQ(proxy<lumio::LumioProxy>().currentExercise()->getHeader().child("h1").text(), title);
         screenshot("e-book");
-        tapAndSettle("backToMenuButton");
+        advance(1min);
+        tapAndSettle("forwardButton");
         EXPECT_TRUE(sees("readExamButton"));
         signOut();
     }
