@@ -21,6 +21,10 @@ if(BANDWISE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(BANDWISE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout share one cache; the sloppiness admits the precompiled header.

@@ -29,6 +29,7 @@ public:
     /// Every text on the screen, or inside `path`, in drawing order.
     QStringList visibleTexts(const QString& path = {}) const;
 
+    static QList<QQuickItem*> visibleItems(const QQuickItem& root);
     /// The visible items of a C++ class.
     template <class Class>
     QList<Class*> views() const
@@ -88,7 +89,6 @@ protected:
     void showStage();
 
 private:
-    static QList<QQuickItem*> visibleItems(const QQuickItem& root);
     QPointingDevice* touchScreen();
 };
 

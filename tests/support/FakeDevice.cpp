@@ -14,6 +14,15 @@ void WatchedHttp::send(const net::Request& request, QObject* owner, Answer answe
             base::guarded([&] { answer(response); });
     };
 
+    if (intercept)
+        intercept(
+            request, [this, request](Answer passed) { carry(request, std::move(passed)); }, deliver);
+    else
+        carry(request, deliver);
+}
+
+void WatchedHttp::carry(const net::Request& request, Answer deliver)
+{
     const QString address = request.url.toString(QUrl::RemoveQuery);
     const QString host = request.url.host();
     if (!m_served.contains(address) && (host.isEmpty() || host == u"127.0.0.1"))

@@ -25,11 +25,17 @@ public:
     /// Answers `url`, whatever its query, without the network.
     void serve(const QString& url, const QByteArray& body, int status = 200);
 
+    /// When set, it gets each request in place of the network: it may call `pass`, and must call `answer`
+    /// once.
+    std::function<void(const net::Request&, std::function<void(Answer)> pass, Answer answer)> intercept;
+
     QList<net::Request> requests;
     /// The requests that have not been answered yet.
     int inFlight = 0;
 
 private:
+    void carry(const net::Request& request, Answer deliver);
+
     QHash<QString, net::Response> m_served;
     QObject m_carrier;
     net::NetworkHttp m_network;

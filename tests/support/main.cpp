@@ -6,7 +6,8 @@
 int main(int argc, char* argv[])
 {
     const support::Environment environment;
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    const QTemporaryDir qmlCache;
+    qputenv("QML_DISK_CACHE_PATH", qmlCache.path().toUtf8());
 
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
