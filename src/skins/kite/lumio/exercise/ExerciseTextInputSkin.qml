@@ -19,8 +19,9 @@ Item {
         border.color: field.activeFocus || skin.host.dragOver ? Theme.link : Theme.outline
     }
     Rectangle {
+        x: -2
         y: Math.min(skin.height, Math.round(skin.height / 2) + 17)
-        width: skin.width
+        width: skin.width + 1
         height: 1
         visible: !skin.host.editable && !skin.host.dragOver
         color: "black"
@@ -31,6 +32,8 @@ Item {
 
         objectName: "textDisplay"
         anchors.fill: parent
+        // A dropped word makes way for its tick.
+        anchors.leftMargin: skin.host.editable ? 0 : -4
         enabled: skin.host.editable
         leftPadding: skin.host.editable ? Math.min(10, height / 4) : 0
         rightPadding: leftPadding

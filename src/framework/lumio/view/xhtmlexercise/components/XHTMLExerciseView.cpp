@@ -159,9 +159,13 @@ void XHTMLExerciseView::onSectionClick(XHTMLRichText& section, QPointF position,
     icon->setParent(&section);
     icon->setParentItem(&section);
     icon->setPosition(position - icon->boundingRect().center());
-    stage().tweens().addTween(*icon, {{"opacity", 1}}, {.time = 600ms});
-    stage().tweens().addTween(*icon, {{"opacity", 0}},
-                              {.time = 600ms, .delay = 2s, .onComplete = [icon] { ui::dispose(icon); }});
+
+    ui::Tweens& tweens = stage().tweens();
+    const auto fadeOut = [&tweens, icon] {
+        tweens.addTween(*icon, {{"opacity", 0}},
+                        {.time = 600ms, .delay = 1400ms, .onComplete = [icon] { ui::dispose(icon); }});
+    };
+    tweens.addTween(*icon, {{"opacity", 1}}, {.time = 600ms, .onComplete = fadeOut});
 }
 
 void XHTMLExerciseView::selectAnswerMap(const Question& question, const AnswerMap& answers)

@@ -3,7 +3,7 @@
 #include "framework/lumio/view/xhtmlexercise/events/ExerciseEvents.h"
 #include "framework/lumio/vo/content/Answer.h"
 #include "framework/textLayout/components/XHTMLRichText.h"
-#include "framework/textLayout/elements/TextComponentElement.h"
+#include "framework/textLayout/elements/InputElement.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
 #include "framework/textLayout/util/TxlUtil.h"
 #include "platform/ui/Slot.h"
@@ -54,11 +54,13 @@ void MarkableIconsBehaviour::place(const FlowElementIcon& icon)
     const auto* control = qobject_cast<TextComponentElement*>(icon.element);
     const bool spansLines =
         bounds->height() > TxlUtil::getAtomBounds(*icon.element->getFirstLeaf(), 0)->height() + 10;
-    qreal x = bounds->right();
+    const auto* gap = qobject_cast<InputElement*>(icon.element);
+    const qreal borderRoom = gap && !gap->droppedItem().node ? 6 : 0;
+    qreal x = bounds->right() + 2;
     if (spansLines)
         x = bounds->left();
     else if (control && !control->hideChrome())
-        x -= icon.picture->width();
+        x = bounds->right() - icon.picture->width() - borderRoom;
     icon.picture->setPosition({x, bounds->bottom() - icon.picture->height()});
 }
 

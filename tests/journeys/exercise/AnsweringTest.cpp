@@ -1,0 +1,257 @@
+#include "framework/lumio/vo/content/Exercise.h"
+#include "tests/journeys/exercise/ExerciseTest.h"
+
+namespace lumio {
+namespace {
+
+using namespace testing;
+using Pointer = support::Driver::Pointer;
+
+constexpr char DELAYED[] = "<settings><param name='delayedMarking'/></settings>";
+
+constexpr char SIX_QUESTIONS[] = R"(<questions>
+    <MultipleChoiceQuestion><answer source="yes" correct="true"/><answer source="no"/></MultipleChoiceQuestion>
+    <TargetSpottingQuestion><answer source="target" correct="true"/></TargetSpottingQuestion>
+    <GapFillQuestion source="gap"><answer value="cat" correct="true"/></GapFillQuestion>
+    <ErrorCorrectionQuestion source="error"><answer value="went" correct="true"/></ErrorCorrectionQuestion>
+    <DropDownQuestion source="list"><answer source="up" correct="true"/><answer source="down"/></DropDownQuestion>
+    <DragQuestion source="drop"><answer source="bee" correct="true"/></DragQuestion>
+    </questions>)";
+constexpr char WORDS[] = R"(<section id="noscroll"><span id="bee" class="word" draggable="true">bee</span>
+    <span id="ant" class="word" draggable="true">ant</span></section>)";
+constexpr char SIX_PLACES[] = R"(<section id="body">
+    <p class="options"><span id="yes">Yes</span><tab/><span id="no">No</span></p>
+    <p class="question">Find&#160;<span id="target">this</span></p>
+    <p class="question"><input id="gap"/></p>
+    <p class="question">She&#160;<input id="error" value="goed"/></p>
+    </section><section id="readingText">
+    <p class="question"><select id="list"><option id="up">up</option><option id="down">down</option></select></p>
+    <p class="question"><input id="drop" type="droptarget"/></p>
+    </section>)";
+
+struct SixTypes : ExerciseTest, WithParamInterface<std::tuple<Pointer, bool>> {
+    const bool isDelayed = std::get<1>(GetParam());
+
+    SixTypes()
+    {
+        pointer = std::get<0>(GetParam());
+        openOwn(QString(isDelayed ? DELAYED : "") + SIX_QUESTIONS, QString(WORDS) + SIX_PLACES);
+    }
+
+    void answerWrongly()
+    {
+        tapNode("no");
+        enter("gap", "cats");
+        EXPECT_FALSE(sees("error"));
+        tapNode("error");
+        EXPECT_EQ(shownIn("error"), "goed");
+        enter("error", "goes");
+        choose("list", "down");
+        dragNode("ant", "drop");
+    }
+
+    /// A tick, a cross or a dot for each place.
+    QString icons() const
+    {
+        QString icons;
+        for (const char* id : {"yes", "no", "target", "gap", "error", "list", "drop"})
+            icons += QMap<QString, QString>{{"", "."}, {"correct", "v"}, {"incorrect", "x"}}.value(iconAt(id),
+                                                                                                   "?");
+        return icons;
+    }
+    QStringList contents() const
+    {
+        return {shownIn("gap"), shownIn("error"), shownIn("list"), shownIn("drop")};
+    }
+};
+
+TEST_P(SixTypes, AreAnsweredMarkedAndTriedAgainForOneScore)
+{
+    answerWrongly();
+    EXPECT_TRUE(hasClass("no", "selected"));
+    EXPECT_EQ(icons(), isDelayed ? "......." : ".x.xxxx");
+    EXPECT_EQ(mark(), "0/5/1");
+    EXPECT_EQ(icons(), ".x.xxxx");
+    EXPECT_FALSE(sees("secondTimeShownLabel"));
+
+    tapAndSettle("tryAgainButton");
+    EXPECT_EQ(icons(), ".......");
+    EXPECT_THAT(contents(), ElementsAre("cats", "goes", "down", "ant"));
+    tapNode("yes");
+    tapNode("target");
+    choose("list", "up");
+    dragNode("bee", "drop");
+    fill("error", "went");
+    key(Qt::Key_Tab);
+    fill("gap", " CAT");
+    EXPECT_EQ(icons(), isDelayed ? "......." : "v.v.vvv");
+
+    EXPECT_EQ(mark(), "6/0/0") << "the Marking button submits the gap that is being typed in";
+    EXPECT_EQ(icons(), "v.vvvvv");
+    EXPECT_EQ(textOf("overallScore"), "100%");
+    EXPECT_EQ(shownIn("gap"), "cat");
+    EXPECT_TRUE(sees("secondTimeShownLabel"));
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1300.1301 0/5/1"));
+}
+
+TEST_P(SixTypes, ShowTheirAnswersAndStayLocked)
+{
+    answerWrongly();
+    mark();
+    tapAndSettle("seeAnswersButton");
+    EXPECT_THAT(contents(), ElementsAre("cat", "went", "up", "bee"));
+    EXPECT_EQ(icons(), ".......");
+    EXPECT_TRUE(hasClass("yes", "correct") && hasClass("target", "correct"));
+    EXPECT_FALSE(hasClass("no", "incorrect"));
+
+    tapNode("yes");
+    tapNode("list");
+    tapNode("gap");
+    type("s");
+    dragNode("ant", "drop");
+    dragNode("drop", "no");
+    EXPECT_FALSE(hasClass("yes", "selected") || sees("spinnerList"));
+    EXPECT_THAT(contents(), ElementsAre("cat", "went", "up", "bee"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SixTypes, Combine(Values(Pointer::Touch, Pointer::Mouse), Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Pointer::Touch ? "Touch"
+                                                                                          : "Mouse") +
+                                    (std::get<1>(info.param) ? "Delayed" : "Immediate");
+                         });
+
+struct Dragging : ExerciseTest, WithParamInterface<Pointer> {
+    /// The words and both gaps lie in a page that is long enough to scroll.
+    void openPage(const QString& settings)
+    {
+        pointer = GetParam();
+        openOwn(settings + R"(<questions>
+                    <DragQuestion source="a"><answer source="bee" correct="true"/></DragQuestion>
+                    <DragQuestion source="b"><answer source="ant" correct="true"/></DragQuestion></questions>)",
+                R"(<section id="body"><p class="question"><input id="a" type="droptarget"/></p>
+                    <p class="question"><input id="b" type="droptarget"/></p><p class="question" id="blank">Text</p>
+                    <p><span id="bee" class="word" draggable="true">bee</span>
+                    <span id="ant" class="word" draggable="true">ant</span></p>)" +
+                    QString("<p>More text</p>").repeated(40) + "</section>");
+    }
+    QString state() const
+    {
+        return shownIn("a") + "|" + shownIn("b") + (hasClass("bee", "used") ? " -bee" : "") +
+               (hasClass("ant", "used") ? " -ant" : "");
+    }
+    qreal scrolled() const { return item("bodyGroup").property("contentY").toReal(); }
+};
+
+TEST_P(Dragging, CarriesWordsIntoBetweenAndOutOfGapsWhileThePageHoldsStill)
+{
+    openPage(DELAYED);
+    const struct {
+        const char* from;
+        const char* to;
+        const char* state;
+    } moves[] = {{"bee", "blank", "|"},      {"ant", "a", "ant| -ant"},
+                 {"a", "a", "ant| -ant"},    {"bee", "b", "ant|bee -bee -ant"},
+                 {"b", "a", "bee| -bee"},    {"ant", "b", "bee|ant -bee -ant"},
+                 {"b", "blank", "bee| -bee"}};
+    for (const auto& move : moves) {
+        dragNode(move.from, move.to);
+        EXPECT_EQ(state(), move.state) << move.from << " to " << move.to;
+        EXPECT_EQ(scrolled(), 0);
+        EXPECT_FALSE(sees("dragImage"));
+    }
+
+    dragNode("bee", "b");
+    EXPECT_EQ(state(), "bee| -bee") << "a used word cannot be picked up";
+    EXPECT_GT(scrolled(), 0) << "so the page scrolls instead";
+    settle();
+    EXPECT_EQ(mark(), "1/0/1");
+}
+
+TEST_P(Dragging, MayUseAWordTwiceAndTakesTheIconAwayWithTheWord)
+{
+    openPage("<settings><param name='allowMultipleDrags'/></settings>");
+    dragNode("bee", "a");
+    dragNode("bee", "b");
+    EXPECT_EQ(state(), "bee|bee");
+    EXPECT_EQ(iconAt("b"), "incorrect");
+
+    dragNode("b", "blank");
+    EXPECT_EQ(iconAt("b"), "");
+    dragNode("ant", "b");
+    EXPECT_EQ(mark(), "1/1/0") << "the first drop counts";
+    EXPECT_EQ(iconAt("b"), "") << "and a later one keeps no tick";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Dragging, Values(Pointer::Touch, Pointer::Mouse),
+                         [](const auto& info) { return info.param == Pointer::Touch ? "Touch" : "Mouse"; });
+
+using Answering = ExerciseTest;
+
+TEST_F(Answering, OneAnswerInTwoGapsIsTickedOnceAndTheSecondIsReplaced)
+{
+    open("2305");
+    enter("q1a", "benefits");
+    enter("q1b", "benefits");
+    EXPECT_EQ(mark(), "1/1/2");
+    EXPECT_EQ(iconAt("q1a") + " " + iconAt("q1b"), "correct incorrect");
+    tapAndSettle("seeAnswersButton");
+    EXPECT_EQ(shownIn("q1a") + " " + shownIn("q1b"), "benefits advantages");
+}
+
+TEST_F(Answering, TapsOnOtherTextAreMistakesUntilMarking)
+{
+    openOwn(R"(<settings><param name="incorrectClickSection" value="body"/></settings><questions>
+               <TargetSpottingQuestion><answer source="it" correct="true"/></TargetSpottingQuestion></questions>)",
+            R"(<header><p id="rubric">Find it</p></header>
+               <section id="body"><p><span id="other">Not this</span><tab/><span id="it">it</span></p></section>)");
+    tapNode("rubric");
+    tapNode("it");
+    tapAt(pointOf("it") + QPointF(300, 0));
+    EXPECT_FALSE(sees("incorrectClickIcon"));
+    tapNode("other");
+    advance(1s);
+    EXPECT_EQ(item("incorrectClickIcon").opacity(), 1);
+    advance(2s);
+    EXPECT_FALSE(sees("incorrectClickIcon"));
+    EXPECT_EQ(mark(), "1/1/0");
+
+    tapAndSettle("seeAnswersButton");
+    tapNode("other");
+    EXPECT_FALSE(sees("incorrectClickIcon"));
+}
+
+TEST_F(Answering, TheTimerCountsTheGapThatIsBeingTypedIn)
+{
+    openOwn("<settings><param name='autoMarkTimeout' value='30'/></settings>" + QString(SIX_QUESTIONS),
+            QString(WORDS) + SIX_PLACES);
+    fill("gap", "cat");
+    advance(30s);
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1300.1301 1/0/5"));
+    EXPECT_EQ(server.calls("writeScore")[0].argument(3)["duration"].toString(), "30");
+}
+
+TEST_F(Answering, AGapUnderTheKeyboardScrollsIntoView)
+{
+    open("1301");
+    const QRectF keyboard(0, 400, 1024, 368);
+    const auto bottomOf = [this](const QString& path) {
+        return item(path).mapToScene({0, item(path).height()}).y();
+    };
+    ASSERT_GT(bottomOf("q5"), keyboard.top());
+
+    tap("q5");
+    device.keyboard.cover(keyboard);
+    settle();
+    EXPECT_EQ(bottomOf("q5"), keyboard.top() - 50);
+    EXPECT_GT(bottomOf("q5") - 44, item("bodyGroup").mapToScene({0, 0}).y());
+
+    type("winds");
+    key(Qt::Key_Return);
+    device.keyboard.cover({});
+    settle();
+    EXPECT_EQ(item("bodyGroup").property("contentY"), 0);
+}
+
+} // namespace
+} // namespace lumio

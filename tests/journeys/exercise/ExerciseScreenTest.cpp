@@ -1,0 +1,200 @@
+#include "framework/lumio/view/exercise/ExerciseView.h"
+#include "framework/lumio/vo/Href.h"
+#include "framework/lumio/vo/content/Exercise.h"
+#include "tests/journeys/exercise/ExerciseTest.h"
+
+namespace lumio {
+namespace {
+
+using namespace testing;
+
+struct ExerciseScreen : ExerciseTest {
+    void answerTheRoofGardens()
+    {
+        dragNode("w-insulates", "q1");
+        dragNode("w-rainwater", "q2");
+        enter("q4", "weight");
+        choose("q6", "fall");
+        choose("q7", "tenants");
+        fill("q5", "heat");
+    }
+    void startDirectlyAt(const QString& position)
+    {
+        server.backend().database.setMemory(server.learner(NEWCOMER).id, "directStart", position);
+        signIn();
+        settle();
+        advance(1s);
+    }
+    QStringList readingCoverage() const { return visibleTexts("readingCoverageBar"); }
+};
+
+TEST_F(ExerciseScreen, TheWayFromHomeToAStoredScoreAndBack)
+{
+    signIn();
+    const QStringList before = readingCoverage();
+    tapAndSettle("readingCourseButton");
+    tapAndSettle("practiceZoneViewNavigatorTab");
+    tapAndSettle("unitList/text=Sentence completion");
+    tapAndSettle("text=Gardens in the sky");
+    EXPECT_EQ(textOf("exerciseTitle"), "Reading > Sentence completion > Gardens in the sky");
+
+    answerTheRoofGardens();
+    screenshot("exercise");
+    EXPECT_EQ(mark(), "4/2/1");
+    screenshot("marking");
+
+    tapAndSettle("moveForwardButton");
+    EXPECT_THAT(textOf("warningMessage").toStdString(), HasSubstr("feedback"));
+    screenshot("warning");
+    tapAndSettle("yesButton");
+    EXPECT_THAT(noteText().toStdString(), StartsWith("You scored 57%."));
+    EXPECT_EQ(selectedId(), "1301");
+
+    tapAndSettle("forwardButton");
+    EXPECT_EQ(selectedId(), "1302");
+    EXPECT_EQ(noteText(), "");
+    EXPECT_FALSE(sees("markingButton") || sees("startAgainButton"));
+    advance(1s);
+    tapAndSettle("forwardButton");
+    EXPECT_TRUE(sees("unitList"));
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1300.1301 4/2/1", "52.1000.1300.1302 0/0/0"));
+
+    tapAndSettle("homeViewNavigatorButton1");
+    const QStringList after = readingCoverage();
+    EXPECT_NE(after, before);
+    launch();
+    signIn();
+    settle();
+    EXPECT_EQ(readingCoverage(), after);
+    const auto stored = server.backend().database.scores(server.learner(NEWCOMER).id, "52");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].percent, 57);
+}
+
+TEST_F(ExerciseScreen, EveryWayOutWarnsBeforeUnmarkedAnswersAreLost)
+{
+    for (const auto& [button, destination] : {std::pair{"backToMenuButton", "1300"},
+                                              {"forwardButton", "1302"},
+                                              {"backButton", "1300"},
+                                              {"startAgainButton", "1301"}}) {
+        SCOPED_TRACE(button);
+        open("1301");
+        const auto run = exercise();
+        fill("q4", "weight");
+        tapAndSettle(button);
+        tapAndSettle("noButton");
+        EXPECT_EQ(shownIn("q4"), "weight");
+
+        tapAndSettle(button);
+        tapAndSettle("yesButton");
+        EXPECT_EQ(selectedId(), destination);
+        EXPECT_NE(exercise(), run);
+    }
+    EXPECT_EQ(shownIn("q4"), "");
+    EXPECT_THAT(scores().filter(".1301"), IsEmpty());
+}
+
+TEST_F(ExerciseScreen, DecliningTheFeedbackGoesOnAndANewRunHasANewScore)
+{
+    open("1301");
+    mark();
+    tapAndSettle("seeAnswersButton");
+    tapAndSettle("startAgainButton");
+    tapAndSettle("noButton");
+    enter("q4", "weight");
+    mark();
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1300.1301 0/0/7", "52.1000.1300.1301 1/0/6"));
+}
+
+TEST_F(ExerciseScreen, ADoubleTapMovesByOneExercise)
+{
+    open("2304");
+    tap("forwardButton");
+    advance(999ms);
+    tap("forwardButton");
+    EXPECT_EQ(selectedId(), "2305");
+    advance(1ms);
+    tap("forwardButton");
+    EXPECT_EQ(selectedId(), "2306");
+
+    enter("q1", "Free for all");
+    EXPECT_EQ(iconAt("q1"), "");
+    EXPECT_FALSE(sees("markingButton"));
+}
+
+TEST_F(ExerciseScreen, AnAnswerKeyOpensItselfAlsoOnRestartAndWritesNoScore)
+{
+    signIn();
+    menuNode("1301").setAttribute("answerHref", "reading/night-trains.xml");
+    open("1301", "answerHref");
+    tapAndSettle("startAgainButton");
+    EXPECT_EQ(exercise()->href()->filename, "reading/night-trains.xml");
+    mark();
+    tapAndSettle("seeAnswersButton");
+    EXPECT_THAT(scores(), IsEmpty());
+}
+
+TEST_F(ExerciseScreen, ADirectStartOpensItsExercise)
+{
+    startDirectlyAt("52.2000.2300.2304");
+    EXPECT_EQ(textOf("exerciseTitle"), "Writing > Essays > Linking ideas");
+    tapAndSettle("forwardButton");
+    EXPECT_EQ(appState(), "ending");
+}
+
+TEST_F(ExerciseScreen, ADirectStartToAGroupRunsThroughItsExercises)
+{
+    device.runtime.parameters = {{"startingPoint", "unit:3300,group:301"}};
+    signIn();
+    advance(2s);
+    EXPECT_EQ(selectedId(), "3301");
+    tapAndSettle("forwardButton");
+    EXPECT_EQ(textOf("exerciseTitle"), "Speaking > Talking about yourself > Phrases that sound natural");
+}
+
+TEST_F(ExerciseScreen, AFileThatCannotBeFetchedIsReportedAndTheMenuStillWorks)
+{
+    server.replyWith("three-ways-to-read.xml", {.status = 404});
+    open("1301");
+    tapAndSettle("forwardButton");
+    EXPECT_THAT(textOf("errorMessage").toStdString(), HasSubstr("three-ways-to-read.xml"));
+    tapAndSettle("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 0);
+    EXPECT_TRUE(sees("text=This exercise did not load"));
+    EXPECT_FALSE(exercise() || sees("q1") || sees("markingButton"));
+    screenshot("exercise-failed");
+
+    tapAndSettle("backToMenuButton");
+    EXPECT_FALSE(view<ExerciseView>());
+    open("1303");
+    EXPECT_EQ(mark(), "0/0/4");
+    EXPECT_EQ(scores().size(), 1);
+}
+
+TEST_F(ExerciseScreen, AMalformedExerciseGivesItsErrorAndNoScore)
+{
+    openOwn("<questions>", "");
+    EXPECT_THAT(textOf("errorMessage").toStdString(), HasSubstr("gardens-in-the-sky.xml"));
+    tapAndSettle("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 1);
+    EXPECT_THAT(scores(), IsEmpty());
+}
+
+TEST_F(ExerciseScreen, InChineseTheCourseKeepsItsColoursAndMarkingItsLastGap)
+{
+    device.runtime.language = "zh-CN";
+    signIn();
+    resize(1280, 800);
+    menuNode("1000").setAttribute("caption", "阅读");
+    open("1301");
+    EXPECT_EQ(view<ExerciseView>()->backgroundColorTop(), QColor("#26A69A"));
+    answerTheRoofGardens();
+    EXPECT_EQ(mark(), "4/2/1");
+    tapAndSettle("tryAgainButton");
+    mark();
+    screenshot("marking-zh");
+    EXPECT_THAT(visibleTexts().filter(QRegularExpression("^[a-z]+[A-Z]")), IsEmpty());
+}
+
+} // namespace
+} // namespace lumio

@@ -1,0 +1,183 @@
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/vo/ExerciseRequests.h"
+#include "framework/lumio/vo/Href.h"
+#include "platform/ui/RemotePicture.h"
+#include "platform/ui/TitleWindow.h"
+#include "tests/journeys/exercise/ExerciseTest.h"
+
+namespace lumio {
+namespace {
+
+using namespace testing;
+
+struct Windows : ExerciseTest {
+    QString title() const { return textOf("feedbackTitleWindow/titleDisplay"); }
+    ui::TitleWindow& window() const { return *view<ui::TitleWindow>(); }
+    void tapNodeAndSettle(const QString& id)
+    {
+        tapNode(id);
+        settle();
+    }
+};
+
+TEST_F(Windows, OneWindowFollowsTheAnswersAndKeepsItsPlace)
+{
+    open("3301");
+    tapNodeAndSettle("q1a");
+    EXPECT_EQ(title(), "Not quite");
+    EXPECT_THAT(noteText().toStdString(), HasSubstr("too short"));
+    EXPECT_EQ(window().styles()["popUpBarColor"], QColor("#BE2A2A"));
+    screenshot("feedback");
+
+    drag(centreOf(item("feedbackTitleWindow/moveArea")), {1020, 2});
+    const QPointF corner(1024 - window().width(), 0);
+    EXPECT_EQ(window().position(), corner);
+
+    tapNodeAndSettle("q2a");
+    EXPECT_EQ(views<ui::TitleWindow>().size(), 1);
+    EXPECT_EQ(window().position(), corner);
+    EXPECT_EQ(title(), "That’s right");
+    EXPECT_EQ(window().styles()["popUpBarColor"], QColor("#17753F"));
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(noteText(), "");
+}
+
+TEST_F(Windows, TypedTextAppearsAsTypedAndEnterInAGapKeepsTheWindow)
+{
+    openOwn(R"(<questions><GapFillQuestion source="gap" unmatchedFeedbackSource="why">
+               <answer value="cat" correct="true"/></GapFillQuestion></questions>)",
+            R"(<section id="body"><p class="question"><input id="gap"/></p></section>
+               <div id="why"><p>{{=yourAnswer}}, not {{=correctAnswer}}{{=other}}</p></div>)");
+    for (const QString typed : {"<img src='x'/>&amp;", "{{=correctAnswer}}"}) {
+        enter("gap", typed);
+        settle();
+        EXPECT_EQ(noteText(), typed + ", not cat{{=other}}");
+    }
+    key(Qt::Key_Return);
+    EXPECT_EQ(noteText(), "");
+
+    fill("gap", "late");
+    tapAndSettle("backToMenuButton");
+    EXPECT_EQ(noteText(), "") << "feedback does not follow the learner out of the exercise";
+}
+
+TEST_F(Windows, MarkedAnswersGiveTheirFeedbackWhenTapped)
+{
+    open("1301");
+    enter("q4", "size");
+    choose("q6", "rise");
+    dragNode("w-shade", "q3");
+    settle();
+    EXPECT_EQ(noteText(), "");
+    mark();
+    tapAndSettle("seeAnswersButton");
+
+    for (const auto& [id, text] : {std::pair{"q4", "Wet soil is heavy"},
+                                   {"q6", "costs fall afterwards"},
+                                   {"q3", "moths are pollinators"}}) {
+        tapNodeAndSettle(id);
+        EXPECT_THAT(noteText().toStdString(), HasSubstr(text));
+        EXPECT_EQ(title(), "Feedback");
+        key(Qt::Key_Escape);
+    }
+}
+
+TEST_F(Windows, TheButtonRemindsWhenOnlyTheAnswersHaveFeedback)
+{
+    open("1303");
+    EXPECT_FALSE(sees("feedbackButton"));
+    mark();
+    tapAndSettle("seeAnswersButton");
+    tapAndSettle("feedbackButton");
+    EXPECT_EQ(textOf("feedbackWarningText"), "Tap any of the answers to read its feedback.");
+}
+
+TEST_F(Windows, ABubbleStandsOverItsAnswerUntilTheNextTap)
+{
+    open("2304");
+    dragNode("w-despite", "q2");
+    settle();
+    EXPECT_EQ(noteText(), "A contrast, before a noun.");
+    const QPointF offset = centreOf(item("smallFeedbackContainer")) - pointOf("q2");
+    EXPECT_NEAR(offset.x(), 0, 5);
+    EXPECT_NEAR(offset.y(), -40, 5);
+    screenshot("bubble");
+
+    dragNode("w-because", "q1");
+    settle();
+    EXPECT_EQ(findAll("smallFeedbackContainer").size(), 1);
+    EXPECT_GT(centreOf(item("smallFeedbackContainer")).y(), pointOf("q1").y()) << "there is no room above";
+    tapAt({900, 600});
+    EXPECT_EQ(noteText(), "");
+}
+
+TEST_F(Windows, HintsAndTheDictionaryNeedTheControlKey)
+{
+    pointer = Pointer::Mouse;
+    open("1301");
+    tapNodeAndSettle("q5");
+    send({LXNotifications::WORD_CLICK, "roof"});
+    EXPECT_EQ(noteText(), "");
+
+    holdKey(Qt::Key_Control, true);
+    tapNodeAndSettle("q5");
+    EXPECT_EQ(title(), "Hint");
+    EXPECT_EQ(noteText(), "What is stronger far above the street?");
+    screenshot("hint");
+
+    send({LXNotifications::WORD_CLICK, "R&D #1"});
+    send({LXNotifications::WORD_CLICK, "again"});
+    EXPECT_THAT(device.browser.opened,
+                ElementsAre("http://dictionary.example.org/results.asp?searchword=R%26D%20%231&dict=L"));
+}
+
+TEST_F(Windows, TermsOpenPopUpsAndPicturesOpenOnceAtTwiceTheirSize)
+{
+    open("1302");
+    tapNodeAndSettle("term-skimming");
+    EXPECT_EQ(title(), "skimming");
+    EXPECT_THAT(noteText().toStdString(), StartsWith("Reading quickly"));
+
+    open("2301");
+    EXPECT_EQ(noteText(), "");
+    const QPointF picture = item("rightNoScrollGroup").mapToScene({300, 100});
+    tapAt(picture);
+    tapAt(picture);
+    ASSERT_EQ(findAll("imageWindow").size(), 1);
+    EXPECT_TRUE(view<ui::RemotePicture>()->isLoaded());
+    EXPECT_EQ(item("enlargedImage").size(), QSizeF(712, 500));
+    screenshot("enlarged");
+
+    mark();
+    EXPECT_FALSE(sees("imageWindow"));
+    send({LXNotifications::IMAGE_ENLARGE, {server.url("/content/none.png"), qQNaN(), qQNaN()}});
+    EXPECT_TRUE(sees("text=The picture could not be loaded."));
+}
+
+TEST_F(Windows, TheWarningAboutChangesTakesItsOwnTextAndAction)
+{
+    signIn();
+    int calls = 0;
+    for (const char* answer : {"noButton", "yesButton"}) {
+        send({LXNotifications::WARN_DATA_LOSS,
+              {{}, "Discard?", [&] { ++calls; }},
+              DataLossWarning::CHANGES_NOT_SAVED});
+        EXPECT_EQ(textOf("warningMessage"), "Discard?");
+        EXPECT_EQ(calls, 0);
+        tap(answer);
+        EXPECT_FALSE(sees("warningMessage"));
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Windows, ThePrintPageIsToldWhereTheExerciseLies)
+{
+    signIn();
+    send({LXNotifications::EXERCISE_PRINT, std::make_shared<Href>(Href::EXERCISE, "e.xml", "a/b")});
+    EXPECT_THAT(device.browser.opened,
+                ElementsAre(server.url("/gateway/services/print.php?u=YS9iL2UueG1s&b=YS9i")));
+}
+
+} // namespace
+} // namespace lumio
