@@ -1,0 +1,108 @@
+#include "bench/Passage.h"
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/LumioProxy.h"
+#include "framework/lumio/vo/Href.h"
+#include "framework/textLayout/components/GapField.h"
+#include "framework/textLayout/vo/XHTML.h"
+#include "tests/support/AppTest.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int WORDS = 2000;
+constexpr int GAPS = 40;
+
+/// The passage with a gap for each of its spans, under one answer to tap.
+QByteArray longExercise()
+{
+    QString markup = bench::Passage(WORDS).markup;
+    QString questions =
+        "<MultipleChoiceQuestion><answer source='yes' correct='true'/></MultipleChoiceQuestion>";
+    for (int gap = 0; gap < GAPS; ++gap) {
+        markup.replace(QRegularExpression(QString("<span class='style%1'>[^<]*</span>").arg(gap)),
+                       QString("<input id='gap%1' class='style%1'/>").arg(gap));
+        questions +=
+            QString(
+                "<GapFillQuestion source='gap%1'><answer value='answer' correct='true'/></GapFillQuestion>")
+                .arg(gap);
+    }
+    markup.replace("</head>", "<script id='model' type='application/xml'><questions>" + questions +
+                                  "</questions></script></head>");
+    markup.replace("<section id='body'>", "<section id='body'><p><span id='yes'>The right answer</span></p>");
+    return markup.toUtf8();
+}
+
+/// Stays on the exercise screen, and moves between an empty page and the long exercise. Neither file goes
+/// over the network.
+class Learner : support::RunningApp {
+public:
+    Learner()
+    {
+        signIn();
+        serve(LONG_ITEM, longExercise());
+        serve(EMPTY_ITEM, "<html><body/></html>");
+    }
+
+    double open()
+    {
+        select(EMPTY_ITEM);
+        settle();
+        const double time = timeToFrame([this] { select(LONG_ITEM); });
+        if (views<textLayout::GapField>().size() != GAPS)
+            throw base::Error("The exercise did not open");
+        return time;
+    }
+
+    double answer()
+    {
+        open();
+        settle();
+        const QPoint point = item("bodyRichText").mapToScene({20, 12}).toPoint();
+        const double time = timeToFrame([&] { QTest::mouseClick(&stage(), Qt::LeftButton, {}, point); });
+        if (!sees("correctIcon"))
+            throw base::Error("The answer was not ticked");
+        return time;
+    }
+
+private:
+    static constexpr char LONG_ITEM[] = "1301";
+    static constexpr char EMPTY_ITEM[] = "1302";
+
+    xml::Node menuItem(const QString& id) const
+    {
+        return proxy<lumio::LumioProxy>().menuXHTML()->getElementById(id);
+    }
+    void select(const QString& id)
+    {
+        facade().sendNotification({lumio::LXNotifications::SELECTED_NODE_CHANGE, menuItem(id)});
+    }
+    void serve(const QString& id, const QByteArray& file)
+    {
+        device.network.serve(
+            proxy<lumio::LumioProxy>().createRelativeHref({}, menuItem(id).attribute("href"))->url(), file);
+    }
+
+    /// Until all the work that `action` causes is done and has been drawn.
+    double timeToFrame(const std::function<void()>& action)
+    {
+        return bench::timed([&] {
+            action();
+            support::processEvents();
+            QEvent frame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&stage(), &frame);
+        });
+    }
+};
+
+const bench::Figure opening("exercise-open", 12, [] {
+    Learner learner;
+    return bench::medianRatio([&] { return learner.open(); }, bench::bareLayout(WORDS), 31);
+});
+
+const bench::Figure answering("answer", 0.2, [] {
+    Learner learner;
+    return bench::medianRatio([&] { return learner.answer(); }, [&] { return learner.open(); }, 31);
+});
+
+} // namespace
