@@ -89,8 +89,13 @@ void FlowComposer::placeParagraph(ParagraphElement& paragraph, Edges edges)
 
     ParagraphLayout& layout = paragraph.layout();
     layout.origin = {edges.left, m_bottom + space};
-    layout.layOut(m_width ? std::optional(std::max(0.0, *m_width - edges.left - edges.right)) : std::nullopt,
-                  m_floats.seenFrom(layout.origin));
+    const auto width =
+        m_width ? std::optional(std::max(0.0, *m_width - edges.left - edges.right)) : std::nullopt;
+    if (layout.layOut(width, m_floats.seenFrom(layout.origin))) {
+        // Letters may reach out of a tight line.
+        m_changedArea |= QRectF(-MAX_LENGTH, layout.origin.y() - format.fontSize, 2 * MAX_LENGTH,
+                                layout.height() + 2 * format.fontSize);
+    }
     m_paragraphs.push_back(&paragraph);
 
     double right = 0;
@@ -170,6 +175,11 @@ QPointF FlowComposer::shiftAt(double y) const
     while (y >= columnRange(column).second)
         ++column;
     return columnShift(column);
+}
+
+std::optional<QRectF> FlowComposer::changedArea() const
+{
+    return m_floats.floats().empty() && m_columnPitch == 0 ? std::optional(m_changedArea) : std::nullopt;
 }
 
 std::vector<QRectF> FlowComposer::lineRects() const

@@ -27,6 +27,9 @@ public:
     {
         return m_baselines.empty() ? std::nullopt : std::optional(m_baselines.front());
     }
+    /// Covers the paragraphs that differ from the composition before, provided that the content size is the
+    /// same. None when floats or columns may have carried the change elsewhere.
+    std::optional<QRectF> changedArea() const;
     /// Each line that takes room, in reading order.
     std::vector<QRectF> lineRects() const;
 
@@ -72,6 +75,7 @@ private:
     /// Between paragraphs, the larger of the one's space after and the other's space before.
     double m_pendingSpace = 0;
     QSizeF m_contentSize{0, 0};
+    QRectF m_changedArea;
     std::vector<double> m_columnTops{0};
     double m_columnPitch = 0;
 };

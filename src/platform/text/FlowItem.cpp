@@ -17,6 +17,8 @@ namespace {
 constexpr double RESERVE = 256;
 /// For italics, accents and markers that reach out of the text's rectangle.
 constexpr double OVERHANG = 8;
+/// In pixels of the screen.
+constexpr int STRIP_HEIGHT = 128;
 
 using InlineChain = std::vector<QPointer<FlowElement>>;
 
@@ -67,9 +69,12 @@ void FlowItem::setTextFlow(std::unique_ptr<TextFlow> flow)
     repaint();
 }
 
-void FlowItem::repaint()
+void FlowItem::repaint(std::optional<QRectF> area)
 {
-    m_needsRepaint = true;
+    if (area)
+        m_staleArea |= *area;
+    else
+        m_needsRepaint = true;
     polish();
 }
 
@@ -122,42 +127,67 @@ void FlowItem::paintVisiblePart()
 
     const QRectF windowRect({}, window()->size());
     const QRectF visible = mapRectFromScene(windowRect) & drawingRect();
-    const bool isCovered =
-        visible.isEmpty() || (m_paintedRect.contains(visible) && m_image.devicePixelRatio() == scale);
+    const bool isCovered = visible.isEmpty() || (m_paintedRect.contains(visible) && m_paintedScale == scale);
     const QRectF nearby =
         mapRectFromScene(windowRect + QMarginsF(RESERVE, RESERVE, RESERVE, RESERVE)) & drawingRect();
-    if (!m_needsRepaint && isCovered && (m_image.isNull() || !nearby.isEmpty()))
-        return;
+    if (std::exchange(m_needsRepaint, false) || !isCovered || (nearby.isEmpty() && !m_strips.empty()))
+        cutStrips(nearby, scale);
 
+    const QRectF stale = std::exchange(m_staleArea, {});
+    for (Strip& strip : m_strips) {
+        if (!strip.rectangle.intersects(stale))
+            continue;
+        strip.image = render(strip.rectangle, m_paintedScale, Qt::transparent,
+                             [&](QPainter& painter) { paint(painter, strip.rectangle); });
+        strip.needsUpload = true;
+        update();
+    }
+}
+
+void FlowItem::cutStrips(const QRectF& area, double scale)
+{
     // On whole pixels of the screen, so that nothing is blurred or dropped by scaling the picture.
     const QPointF corner = mapToScene({0, 0}) * window()->effectiveDevicePixelRatio();
     const QTransform toScreen(scale, 0, 0, scale, corner.x(), corner.y());
-    m_paintedRect = nearby.isEmpty()
-                        ? QRectF()
-                        : toScreen.inverted().mapRect(QRectF(toScreen.mapRect(nearby).toAlignedRect()));
-    m_image = render(m_paintedRect, scale, Qt::transparent,
-                     [this](QPainter& painter) { paint(painter, m_paintedRect); });
-    m_needsRepaint = false;
-    m_needsUpload = true;
+    const QRect pixels = area.isEmpty() ? QRect() : toScreen.mapRect(area).toAlignedRect();
+
+    m_strips.clear();
+    m_paintedRect = {};
+    for (int top = pixels.top(); top <= pixels.bottom(); top += STRIP_HEIGHT) {
+        const QRect strip = QRect(pixels.left(), top, pixels.width(), STRIP_HEIGHT) & pixels;
+        m_strips.push_back({toScreen.inverted().mapRect(QRectF(strip))});
+        m_paintedRect |= m_strips.back().rectangle;
+    }
+    m_paintedScale = scale;
+    m_staleArea = m_paintedRect;
     update();
 }
 
 QSGNode* FlowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (old && !m_needsUpload)
-        return old;
-    delete old;
-    m_needsUpload = false;
-    if (m_image.isNull())
-        return nullptr;
+    QSGNode* root = old ? old : new QSGNode;
+    QSGNode* shown = root->firstChild();
+    const auto advance = [&shown] { return shown ? std::exchange(shown, shown->nextSibling()) : nullptr; };
 
-    QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(m_image));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(m_image.rect());
-    node->setRect(m_paintedRect);
-    return node;
+    for (Strip& strip : m_strips) {
+        QSGNode* previous = advance();
+        if (!std::exchange(strip.needsUpload, false) && previous)
+            continue;
+        QSGImageNode* node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(strip.image));
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        node->setSourceRect(strip.image.rect());
+        node->setRect(strip.rectangle);
+        if (previous)
+            root->insertChildNodeAfter(node, previous);
+        else
+            root->appendChildNode(node);
+        delete previous;
+    }
+    while (shown)
+        delete advance();
+    return root;
 }
 
 QImage FlowItem::snapshot(const QRectF& rectangle) const

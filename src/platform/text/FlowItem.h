@@ -36,8 +36,8 @@ protected:
     void setTextFlow(std::unique_ptr<TextFlow> flow);
     /// Composes the flow now. Called for `TextFlow::update`, and before a frame when the flow is damaged.
     virtual void updateFlow() = 0;
-    /// To be called after each composition.
-    void repaint();
+    /// To be called after each composition, with the area that has changed if that is known.
+    void repaint(std::optional<QRectF> area = {});
     /// All that `paint` may touch.
     virtual QRectF drawingRect() const;
     virtual void paint(QPainter& painter, const QRectF& visible) const;
@@ -50,6 +50,13 @@ protected:
     void updatePolish() override;
 
 private:
+    /// The picture is cut into strips, so that a small change paints and uploads few pixels.
+    struct Strip {
+        QRectF rectangle;
+        QImage image;
+        bool needsUpload = false;
+    };
+
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
     void mousePressEvent(QMouseEvent* event) final;
     void mouseReleaseEvent(QMouseEvent* event) final;
@@ -59,6 +66,7 @@ private:
     FlowLeafElement* leafAt(QPointF point) const;
     void hover(FlowLeafElement* leaf);
     void paintVisiblePart();
+    void cutStrips(const QRectF& area, double scale);
     void paintWithInnerFlows(QPainter& painter, const QRectF& visible) const;
     double sceneScale() const;
 
@@ -66,10 +74,11 @@ private:
     QPointer<FlowLeafElement> m_pressedLeaf;
     QPointer<FlowLeafElement> m_hoveredLeaf;
     QMetaObject::Connection m_frameConnection;
-    QImage m_image;
+    std::vector<Strip> m_strips;
     QRectF m_paintedRect;
+    double m_paintedScale = 0;
+    QRectF m_staleArea;
     bool m_needsRepaint = true;
-    bool m_needsUpload = false;
 };
 
 } // namespace text

@@ -32,10 +32,10 @@ std::span<const FloatArea::Placed> ParagraphLayout::ownFloats() const
     return std::span(m_floats.floats()).subspan(m_floatsBefore.floats().size());
 }
 
-void ParagraphLayout::layOut(std::optional<double> width, const FloatArea& floats)
+bool ParagraphLayout::layOut(std::optional<double> width, const FloatArea& floats)
 {
     if (m_shaped && width == m_width && floats == m_floatsBefore)
-        return;
+        return false;
     if (!m_shaped || width.has_value() != m_width.has_value() ||
         (width != m_width && m_shaped->hasGraphics()))
         m_shaped.emplace(m_paragraph, width);
@@ -59,6 +59,7 @@ void ParagraphLayout::layOut(std::optional<double> width, const FloatArea& float
 
     while (ownFloats().size() < m_floatRuns.size())
         placeNextFloat();
+    return true;
 }
 
 void ParagraphLayout::breakLine(QTextLine text)

@@ -24,8 +24,9 @@ public:
 
     explicit ParagraphLayout(const ParagraphElement& paragraph) : m_paragraph(paragraph) {}
 
-    /// Breaks the text into lines beside `floats`. Does nothing when both are as they were last time.
-    void layOut(std::optional<double> width, const FloatArea& floats);
+    /// Breaks the text into lines beside `floats`. Does nothing, and gives false, when both are as they were
+    /// last time.
+    bool layOut(std::optional<double> width, const FloatArea& floats);
 
     const std::vector<Line>& lines() const { return m_lines; }
     /// Those that the paragraph itself brings.

@@ -231,6 +231,18 @@ TEST_F(Answering, TheTimerCountsTheGapThatIsBeingTypedIn)
     EXPECT_EQ(server.calls("writeScore")[0].argument(3)["duration"].toString(), "30");
 }
 
+TEST_F(Answering, RepaintingOnlyWhatAnAnswerChangedLeavesNothingStale)
+{
+    open("3303");
+    for (const char* id : {"q1b", "q3a", "q1a", "q4c"})
+        tapNode(id);
+    const QImage answered = stage().grabWindow();
+
+    resize(1000, 768);
+    resize(1024, 768);
+    EXPECT_TRUE(stage().grabWindow() == answered);
+}
+
 TEST_F(Answering, AGapUnderTheKeyboardScrollsIntoView)
 {
     open("1301");

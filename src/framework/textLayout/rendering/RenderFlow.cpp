@@ -92,14 +92,17 @@ void RenderFlow::layOut(const Offer& offer, Updated& updated)
     if (!m_needsLayout && !flow().isDamaged() && offer == m_offer)
         return;
     m_needsLayout = false;
-    m_offer = offer;
+    const bool isSameOffer = std::exchange(m_offer, offer) == offer;
+    const QSizeF sizeBefore = flow().composer().contentSize();
 
     for (RenderFlow* child : m_children)
         child->layOut(offerTo(*child), updated);
     matchPlaceholders();
     flow().compose(offer.width);
     placeChildren();
-    repaint();
+    // Only the root has no frame, which a change of class may also colour.
+    const bool isLocal = !m_containingBlock && isSameOffer && flow().composer().contentSize() == sizeBefore;
+    repaint(isLocal ? flow().composer().changedArea() : std::nullopt);
     updated.emplace_back(&flow());
 }
 
