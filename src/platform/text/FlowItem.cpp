@@ -130,7 +130,8 @@ void FlowItem::paintVisiblePart()
     const bool isCovered = visible.isEmpty() || (m_paintedRect.contains(visible) && m_paintedScale == scale);
     const QRectF nearby =
         mapRectFromScene(windowRect + QMarginsF(RESERVE, RESERVE, RESERVE, RESERVE)) & drawingRect();
-    if (std::exchange(m_needsRepaint, false) || !isCovered || (nearby.isEmpty() && !m_strips.empty()))
+    if (std::exchange(m_needsRepaint, false) || !isCovered || hasSettledBetweenPixels() ||
+        (nearby.isEmpty() && !m_strips.empty()))
         cutStrips(nearby, scale);
 
     const QRectF stale = std::exchange(m_staleArea, {});
@@ -142,6 +143,18 @@ void FlowItem::paintVisiblePart()
         strip.needsUpload = true;
         update();
     }
+}
+
+/// A picture that was painted in the middle of a slide or a scroll would stay blurred where that ends.
+bool FlowItem::hasSettledBetweenPixels()
+{
+    const QPointF corner = mapToScene(m_paintedRect.topLeft()) * window()->effectiveDevicePixelRatio();
+    const bool isStill = std::exchange(m_lastCorner, corner) == corner;
+    if (m_strips.empty() || (corner - corner.toPoint()).manhattanLength() < 0.01)
+        return false;
+    if (!isStill)
+        window()->update();
+    return isStill;
 }
 
 void FlowItem::cutStrips(const QRectF& area, double scale)
@@ -165,7 +178,8 @@ void FlowItem::cutStrips(const QRectF& area, double scale)
 
 QSGNode* FlowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    QSGNode* root = old ? old : new QSGNode;
+    // The software renderer misplaces what is added later to a plain node.
+    QSGNode* root = old ? old : new QSGTransformNode;
     QSGNode* shown = root->firstChild();
     const auto advance = [&shown] { return shown ? std::exchange(shown, shown->nextSibling()) : nullptr; };
 

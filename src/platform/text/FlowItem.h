@@ -66,6 +66,7 @@ private:
     FlowLeafElement* leafAt(QPointF point) const;
     void hover(FlowLeafElement* leaf);
     void paintVisiblePart();
+    bool hasSettledBetweenPixels();
     void cutStrips(const QRectF& area, double scale);
     void paintWithInnerFlows(QPainter& painter, const QRectF& visible) const;
     double sceneScale() const;
@@ -77,6 +78,7 @@ private:
     std::vector<Strip> m_strips;
     QRectF m_paintedRect;
     double m_paintedScale = 0;
+    QPointF m_lastCorner;
     QRectF m_staleArea;
     bool m_needsRepaint = true;
 };

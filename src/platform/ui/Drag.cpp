@@ -123,7 +123,7 @@ void Drag::release()
     QQuickItem* target = m_target;
     const bool isOverInitiator = target && target == m_initiator;
     end();
-    if (target && !isOverInitiator)
+    if (target && m_initiator && !isOverInitiator)
         dynamic_cast<DropTarget&>(*target).drop(m_data);
     emit completed(isOverInitiator);
 }

@@ -236,7 +236,7 @@ TEST_F(Answering, RepaintingOnlyWhatAnAnswerChangedLeavesNothingStale)
     open("3303");
     for (const char* id : {"q1b", "q3a", "q1a", "q4c"})
         tapNode(id);
-    const QImage answered = stage().grabWindow();
+    const QImage answered = screenshot("selections");
 
     resize(1000, 768);
     resize(1024, 768);
@@ -263,6 +263,19 @@ TEST_F(Answering, AGapUnderTheKeyboardScrollsIntoView)
     device.keyboard.cover({});
     settle();
     EXPECT_EQ(item("bodyGroup").property("contentY"), 0);
+}
+
+TEST_F(Answering, OnAnIPadTheKeyboardOnlyMakesRoomToScroll)
+{
+    device.runtime.version = "IOS 17,0,0,0";
+    open("1301");
+    tap("q5");
+    device.keyboard.cover({0, 400, 1024, 368});
+    EXPECT_EQ(item("bodyGroup").property("bottomMargin"), 768 / 2 - 80);
+    EXPECT_EQ(item("bodyGroup").property("contentY"), 0);
+
+    // Ending the application in the middle of typing is harmless.
+    quit();
 }
 
 } // namespace

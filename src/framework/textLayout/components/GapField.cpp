@@ -3,6 +3,8 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Stage.h"
 
+#include <QCursor>
+
 namespace textLayout {
 
 namespace {
@@ -17,9 +19,18 @@ GapField::GapField(bool isEditable) : m_isEditable(isEditable)
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
+GapField::~GapField()
+{
+    // The field outlives this part of the object, and may still report that it has lost the focus.
+    if (m_field)
+        m_field->disconnect(this);
+}
+
 void GapField::setText(const QString& text)
 {
     base::assign(this, m_text, text, &GapField::textChanged);
+    if (!m_isEditable)
+        setCursor(text.isEmpty() ? Qt::ArrowCursor : Qt::OpenHandCursor);
 }
 
 void GapField::setDragOver(bool isOver)
@@ -30,8 +41,8 @@ void GapField::setDragOver(bool isOver)
 void GapField::onSkinAttached()
 {
     m_field = part("textDisplay");
-    base::on(m_field, &QQuickItem::activeFocusChanged, this, [this] { followFocus(); });
-    base::on(m_field, &QQuickItem::focusChanged, this, [this] { followFocus(); });
+    base::on(m_field.data(), &QQuickItem::activeFocusChanged, this, [this] { followFocus(); });
+    base::on(m_field.data(), &QQuickItem::focusChanged, this, [this] { followFocus(); });
     base::on(device().softKeyboard.get(), &device::SoftKeyboard::rectangleChanged, this, [this] {
         if (m_isEditing)
             avoidKeyboard();

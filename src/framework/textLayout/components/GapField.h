@@ -18,6 +18,7 @@ class GapField : public ui::SkinnableComponent, public ui::DropTarget {
 
 public:
     explicit GapField(bool isEditable);
+    ~GapField() override;
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
@@ -50,7 +51,7 @@ private:
 
     const bool m_isEditable;
     QString m_text;
-    QQuickItem* m_field = nullptr;
+    QPointer<QQuickItem> m_field;
     bool m_isEditing = false;
     bool m_isDragOver = false;
 };

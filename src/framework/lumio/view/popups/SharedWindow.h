@@ -15,6 +15,8 @@ void dismissByKeyboard(ui::Stage& stage, QObject& owner, std::function<void()> d
 /// The one window, not modal, in which all requests of a kind are shown.
 class SharedWindow {
 public:
+    ~SharedWindow() { QObject::disconnect(m_closeWithSubject); }
+
     /// The window that exists, or else a new one, which appears shortly afterwards. It closes when `subject`
     /// is destroyed, also if it has not appeared by then.
     ui::TitleWindow& request(ui::Stage& stage, ui::PopUpManager::Layer layer, const QObject* subject);
