@@ -57,6 +57,18 @@ SkinStyleSheet {
     SkinRule { view: "lumio::WarningView"; skin: "lumio/warning/WarningSkin.qml" }
 
     // Video
+    SkinRule { view: "controls::MvxVideoPlayer"; skin: "tolva/videoplayer/VideoPlayerSkin.qml" }
+    SkinRule { view: "controls::MvxVideoPlayer"; styleName: "exerciseVideoPlayer"; skin: "tolva/videoplayer/ExerciseVideoPlayerSkin.qml" }
+    SkinRule { view: "controls::VideoSelector"; platform: "desktop"; skin: "tolva/controls/video/MvxVideoSelectorSkin.qml" }
+    SkinRule { view: "controls::VideoSelector"; platform: "android"; skin: "tolvakite/controls/video/AndroidWebViewVideoSelectorSkin.qml" }
+    SkinRule { view: "controls::VideoSelector"; skin: "tolvakite/controls/video/WebViewVideoSelectorSkin.qml" }
+    SkinRule { view: "controls::VideoSelector"; styleName: "candidates"; platform: "desktop"; skin: "tolva/candidates/VideoSelectorSkin.qml" }
+    SkinRule { view: "controls::VideoSelector"; styleName: "candidates"; platform: "android"; skin: "tolvakite/candidates/AndroidCandidateVideoSelectorSkin.qml" }
+    SkinRule { view: "controls::VideoSelector"; styleName: "candidates"; skin: "tolvakite/candidates/IosVideoSelectorSkin.qml" }
+    SkinRule { view: "tolva::AdviceZoneSectionView"; skin: "tolva/zone/AdviceZoneSectionSkin.qml" }
+    SkinRule { view: "tolva::QuestionZoneVideoSectionView"; skin: "tolva/zone/QuestionZoneVideoSectionSkin.qml" }
+    SkinRule { view: "tolva::CandidatesView"; skin: "tolva/candidates/CandidatesSkin.qml" }
+    SkinRule { view: "lumio::AnmPlayerView"; skin: "lumio/anmplayer/AnmPlayerSkin.qml" }
 
     // Recorder, timer and speaking test
     SkinRule { view: "ui::TitleWindow"; styleName: "RecorderTitleWindow"; skin: "lumio/recorder/RecorderTitleWindowSkin.qml" }

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/net/NetworkHttp.h"
+#include "platform/video/SimulatedEngines.h"
 #include "tests/support/VirtualScheduler.h"
 
 #include <QHash>
@@ -106,6 +107,7 @@ struct FakeDevice : device::Device {
     audio::SimulatedMicrophone& mic = install<audio::SimulatedMicrophone>(microphone);
     QTemporaryDir musicFolder;
     device::FolderFileSaver& saver = install<device::FolderFileSaver>(fileSaver, musicFolder.path());
+    video::SimulatedEngines& screen = install<video::SimulatedEngines>(videoEngines, time);
     FakeProcess& system = install<FakeProcess>(process);
 
 private:

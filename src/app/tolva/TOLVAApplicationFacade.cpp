@@ -2,10 +2,12 @@
 
 #include "app/tolva/TOLVANotifications.h"
 #include "app/tolva/controller/TOLVACommands.h"
+#include "app/tolva/view/candidates/CandidatesView.h"
 #include "app/tolva/view/home/HomeMediator.h"
 #include "app/tolva/view/login/LoginView.h"
 #include "app/tolva/view/title/TitleMediator.h"
 #include "app/tolva/view/zone/ExamPracticeZoneSectionView.h"
+#include "app/tolva/view/zone/VideoSectionMediators.h"
 #include "app/tolva/view/zone/ZoneMediators.h"
 #include "app/tolva/view/zone/ZoneSectionMediators.h"
 #include "app/tolva/view/zone/speakingtest/SpeakingTestView.h"
@@ -30,6 +32,9 @@ TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(s
     mapView<PracticeZonePopoutView, PracticeZonePopoutMediator>();
 
     // Videos
+    mapView<QuestionZoneVideoSectionView, QuestionZoneVideoSectionMediator>();
+    mapView<AdviceZoneSectionView, AdviceZoneSectionMediator>();
+    mapView<CandidatesView, CandidatesMediator>();
 
     // Practice tests
     mapView<ExamPracticeZoneSectionView, ExamPracticeZoneSectionMediator>();

@@ -16,6 +16,7 @@
 #include "framework/lumio/controller/WindowCommands.h"
 #include "framework/lumio/controller/recorder/RecorderCommands.h"
 #include "framework/lumio/view/DynamicView.h"
+#include "framework/lumio/view/anmplayer/AnmPlayerView.h"
 #include "framework/lumio/view/ending/EndingView.h"
 #include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/view/nonetwork/NoNetworkView.h"
@@ -37,6 +38,7 @@ void LumioFacade::mapViews()
     // Exercises
     mapView<DynamicView, DynamicMediator>();
     mapView<XHTMLExerciseView, XHTMLExerciseMediator>();
+    mapView<AnmPlayerView, AnmPlayerMediator>();
     mapView<MarkingView, MarkingMediator>();
     mapView<WarningView, WarningMediator>();
 

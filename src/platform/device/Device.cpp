@@ -68,6 +68,7 @@ Device makeSystemDevice(Runtime runtime)
     device.speaker = std::make_unique<audio::SystemSpeaker>();
     device.microphone = std::make_unique<audio::SystemMicrophone>();
     device.fileSaver = std::make_unique<FolderFileSaver>(FolderFileSaver::usersFolder());
+    device.videoEngines = std::make_unique<video::SystemEngines>();
     device.process = std::make_unique<SystemProcess>();
     return device;
 }

@@ -10,6 +10,7 @@
 #include "platform/device/Scheduler.h"
 #include "platform/device/Services.h"
 #include "platform/net/Http.h"
+#include "platform/video/Engines.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@ struct Device {
     std::unique_ptr<audio::Speaker> speaker;
     std::unique_ptr<audio::Microphone> microphone;
     std::unique_ptr<FileSaver> fileSaver;
+    std::unique_ptr<video::Engines> videoEngines;
     std::unique_ptr<Process> process;
     /// Null unless the application is embedded in a web page.
     std::unique_ptr<HostPage> hostPage;

@@ -1,6 +1,7 @@
 #include "framework/lumio/view/DynamicView.h"
 
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/view/anmplayer/AnmPlayerView.h"
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/base/Logger.h"
@@ -16,7 +17,9 @@ const auto logger = base::Logger::of<DynamicView>();
 LumioView* createView(const QString& name)
 {
     const QHash<QString, ui::ViewClass> views{
-        {DynamicView::DEFAULT_VIEW, ui::ViewClass::of<XHTMLExerciseView>()}};
+        {DynamicView::DEFAULT_VIEW, ui::ViewClass::of<XHTMLExerciseView>()},
+        {AnmPlayerView::VIEW_NAME, ui::ViewClass::of<AnmPlayerView>()},
+    };
     const ui::ViewClass viewClass = views.value(name);
     return viewClass ? qobject_cast<LumioView*>(viewClass.create()) : nullptr;
 }

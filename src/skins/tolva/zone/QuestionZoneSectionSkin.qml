@@ -75,6 +75,7 @@ ColumnLayout {
             text: skin.host.copy("videoButton")
             iconKey: "watch"
             enabled: skin.host.videoEnabled
+            onClicked: skin.host.watch()
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "app/tolva/view/title/TitleView.h"
 
 #include "app/tolva/Exam.h"
+#include "app/tolva/view/candidates/CandidatesView.h"
 #include "app/tolva/view/home/HomeView.h"
 #include "app/tolva/view/zone/ZoneView.h"
 #include "framework/common/vo/manageable/User.h"
@@ -27,6 +28,7 @@ QMap<QString, ViewClass> firstViews()
 {
     return {
         {"homeViewNavigator", ViewClass::of<HomeView>()},
+        {"candidatesViewNavigator", ViewClass::of<CandidatesView>()},
     };
 }
 
@@ -34,6 +36,7 @@ lumio::NavStateMap::Entries viewsByState()
 {
     return {
         {"home", {.viewClass = ViewClass::of<HomeView>()}},
+        {"candidates", {.viewClass = ViewClass::of<CandidatesView>()}},
         {"zone", {.viewClass = ViewClass::of<ZoneView>(), .stack = true}},
         {"exercise",
          {.viewClass = ViewClass::of<lumio::ExerciseView>(), .stack = true, .parentState = "zone"}},

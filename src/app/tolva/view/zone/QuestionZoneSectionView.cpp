@@ -1,7 +1,9 @@
 #include "app/tolva/view/zone/QuestionZoneSectionView.h"
 
 #include "app/tolva/view/MenuQueries.h"
+#include "app/tolva/view/zone/VideoSectionViews.h"
 #include "framework/lumio/vo/content/Exercise.h"
+#include "platform/ui/ViewNavigator.h"
 
 namespace tolva {
 
@@ -33,6 +35,12 @@ bool QuestionZoneSectionView::isVideoEnabled() const
 {
     const xml::NodeList videos = itemsOfKind(".rss");
     return videos.empty() || lumio::Exercise::exerciseEnabledInMenu(videos.back());
+}
+
+void QuestionZoneSectionView::watch()
+{
+    if (navigator()->length() == 1)
+        navigator()->pushView(ui::ViewClass::of<QuestionZoneVideoSectionView>());
 }
 
 void QuestionZoneSectionView::selectFirst(const QString& extension)

@@ -20,6 +20,7 @@ public:
 
     Q_INVOKABLE void read() { selectFirst(".xml"); }
     Q_INVOKABLE void download() { selectFirst(".pdf"); }
+    Q_INVOKABLE void watch();
 
 signals:
     void exerciseSelect(const xml::Node& item);

@@ -4,6 +4,7 @@
 #include "app/tolva/view/zone/ExamPracticeZoneSectionView.h"
 #include "app/tolva/view/zone/PracticeZoneSectionView.h"
 #include "app/tolva/view/zone/QuestionZoneSectionView.h"
+#include "app/tolva/view/zone/VideoSectionViews.h"
 #include "app/tolva/view/zone/courseselector/CourseSelector.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "framework/transitions/PatchedSlideViewTransition.h"
@@ -58,6 +59,8 @@ void ZoneView::onSkinAttached()
     questions->defaultPushTransition = std::make_shared<Slide>(Slide::Direction::Left);
     questions->defaultPopTransition = std::make_shared<Slide>(Slide::Direction::Right);
     questions->setFirstView(ui::ViewClass::of<QuestionZoneSectionView>());
+    part<ui::ViewNavigator>("adviceZoneViewNavigator")
+        ->setFirstView(ui::ViewClass::of<AdviceZoneSectionView>());
     part<ui::ViewNavigator>("practiceZoneViewNavigator")
         ->setFirstView(ui::ViewClass::of<PracticeZoneSectionView>());
     part<ui::ViewNavigator>("testZoneViewNavigator")

@@ -1,5 +1,6 @@
 #include "framework/lumio/view/xhtmlexercise/XHTMLExerciseMediator.h"
 
+#include "framework/controls/video/events/VideoEvent.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/ExerciseProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
@@ -30,6 +31,7 @@ void XHTMLExerciseMediator::onRegister()
                               [](const auto& event) { sendNotification(IMAGE_ENLARGE, event.image); });
     view().listen<DictionaryEvent>(registration(),
                                    [](const auto& event) { sendNotification(WORD_CLICK, event.word); });
+    view().listen<controls::VideoEvent>(registration(), [this](const auto&) { stopAllAudio(); });
     on(&view(), &XHTMLExerciseView::gotQuestionFeedback,
        [](bool isAvailable) { sendNotification(GOT_QUESTION_FEEDBACK, isAvailable); });
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/controls/video/VideoSelector.h"
+
+namespace tolva {
+
+/// The rules of a candidate skin: which video is in view, and whether its opening screen or the player shows.
+/// It draws nothing, and works the selector whose skin it lies in.
+class CandidateCarousel : public ui::SkinnableComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Abstract")
+    Q_PROPERTY(controls::VideoSelector* selector MEMBER m_selector NOTIFY changed REQUIRED)
+    Q_PROPERTY(int videoListIndex READ videoListIndex NOTIFY changed)
+    Q_PROPERTY(int slideDuration READ slideDuration CONSTANT)
+    Q_PROPERTY(bool sliding READ isSliding NOTIFY changed)
+    Q_PROPERTY(bool playerVisible READ isPlayerVisible NOTIFY changed)
+    Q_PROPERTY(bool previousEnabled READ isPreviousEnabled NOTIFY changed)
+    Q_PROPERTY(bool nextEnabled READ isNextEnabled NOTIFY changed)
+
+public:
+    int videoListIndex() const { return m_videoListIndex; }
+    /// In milliseconds.
+    static int slideDuration() { return 400; }
+    bool isSliding() const { return m_slide.isRunning(); }
+    virtual bool isPlayerVisible() const { return m_showsPlayer; }
+    bool isPreviousEnabled() const { return canStep() && m_videoListIndex > 0; }
+    bool isNextEnabled() const;
+
+    /// Slides to the next (1) or previous (-1) video.
+    Q_INVOKABLE void step(int offset);
+    Q_INVOKABLE void playVideoInView() { selector().loadVideo(m_videoListIndex); }
+
+signals:
+    void changed();
+
+protected:
+    controls::VideoSelector& selector() const { return *m_selector; }
+    controls::VideoSelector::Status status() const
+    {
+        return m_selector ? m_selector->status() : controls::VideoSelector::Idle;
+    }
+    void setShowsPlayer(bool shows);
+
+    virtual bool canStep() const { return true; }
+    virtual void onSlideStarted() { setShowsPlayer(false); }
+    virtual void onVideoChosen();
+    void onSkinAttached() override;
+
+private:
+    controls::VideoSelector* m_selector = nullptr;
+    int m_videoListIndex = 0;
+    bool m_showsPlayer = false;
+    device::Timer m_slide;
+};
+
+/// On the desktop a slide ends the video and clears the choice.
+class DesktopCandidateCarousel : public tolva::CandidateCarousel {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void onSlideStarted() override;
+};
+
+} // namespace tolva

@@ -1,0 +1,299 @@
+#include "framework/controls/video/VideoSelector.h"
+
+#include "framework/controls/video/loaders/RssVideoLoader.h"
+#include "framework/controls/video/players/MvxVideoPlayer.h"
+#include "framework/lumio/events/ExerciseEvent.h"
+#include "framework/lumio/vo/Href.h"
+#include "framework/lumio/vo/content/Exercise.h"
+#include "framework/textLayout/components/AudioPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Stage.h"
+
+namespace controls {
+
+namespace {
+
+constexpr char SETTINGS[] = "settings";
+constexpr char CHANNEL_INDEX[] = "channelIndex";
+
+/// Whether an item of that class, at or below `item`, is drawn at a point of the window.
+template <class Class>
+bool isDrawnAt(const QQuickItem& item, QPointF point)
+{
+    const bool isInside = item.contains(item.mapFromScene(point));
+    if (!item.isVisible() || (item.clip() && !isInside))
+        return false;
+    if (isInside && qobject_cast<const Class*>(&item))
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [point](const QQuickItem* child) { return isDrawnAt<Class>(*child, point); });
+}
+
+} // namespace
+
+VideoSelector::VideoSelector()
+{
+    connect(this, &VideoSelector::autoPlayChanged, this, [this] {
+        if (m_autoPlay)
+            loadVideo(std::max(0, m_selectedIndex));
+    });
+}
+
+VideoSelector::~VideoSelector() = default;
+
+xml::Node VideoSelector::itemAt(int index) const
+{
+    return index >= 0 && index < videoCount() ? m_items[index] : xml::Node();
+}
+
+QString VideoSelector::urlOf(const QString& file) const
+{
+    return href && !file.isEmpty() ? href->createRelativeHref({}, file)->url() : QString();
+}
+
+void VideoSelector::setVideoCollection(const xml::NodeList& items)
+{
+    if (items == m_items)
+        return;
+    stop();
+    m_items = items;
+    emit videoCollectionChanged();
+    if (m_autoPlay)
+        loadVideo(0);
+}
+
+QVariantList VideoSelector::videos() const
+{
+    QVariantList rows;
+    for (const xml::Node& item : m_items) {
+        rows.append(QVariantMap{{"caption", item.attribute("caption")},
+                                {"thumbnail", urlOf(item.attribute("thumbnail"))},
+                                {"poster", urlOf(item.attribute("poster"))},
+                                {"enabled", lumio::Exercise::exerciseEnabledInMenu(item)}});
+    }
+    return rows;
+}
+
+void VideoSelector::setChannelCollection(const QList<common::ChannelObject>& channels)
+{
+    if (base::assign(this, m_channels, channels, &VideoSelector::channelsChanged)) {
+        m_channelsChanged = true;
+        invalidateProperties();
+    }
+}
+
+QStringList VideoSelector::channelCaptions() const
+{
+    QStringList captions;
+    for (const common::ChannelObject& channel : m_channels)
+        captions.append(channel.caption);
+    return captions;
+}
+
+void VideoSelector::setPlaceholder(const QString& file)
+{
+    base::assign(this, m_placeholderSource, urlOf(file), &VideoSelector::placeholderSourceChanged);
+}
+
+bool VideoSelector::hasScript() const
+{
+    const xml::Node item = itemAt(m_selectedIndex);
+    return item.hasAttribute("scriptHref") || item.child("script");
+}
+
+QString VideoSelector::scriptText() const
+{
+    QString markup;
+    for (const xml::Node& child : itemAt(m_selectedIndex).child("script").children())
+        markup += child.toXmlString();
+    return markup;
+}
+
+void VideoSelector::select(int index)
+{
+    base::assign(this, m_selectedIndex, index, &VideoSelector::selectionChanged);
+}
+
+void VideoSelector::setStatus(Status status)
+{
+    base::assign(this, m_status, status, &VideoSelector::statusChanged);
+}
+
+void VideoSelector::chooseVideo(int index)
+{
+    if (index != m_selectedIndex || m_status == Unavailable)
+        loadVideo(index);
+}
+
+void VideoSelector::loadVideo(int index)
+{
+    if (!itemAt(index))
+        return;
+    select(index);
+    m_loadRequested = true;
+    invalidateProperties();
+    emit videoChosen();
+}
+
+void VideoSelector::chooseChannel(int index)
+{
+    if (!base::assign(this, m_channelIndex, index, &VideoSelector::channelIndexChanged))
+        return;
+    device().localStore->setValue(SETTINGS, CHANNEL_INDEX, index);
+    m_loadRequested = true;
+    invalidateProperties();
+}
+
+void VideoSelector::openScript()
+{
+    if (const xml::Node item = itemAt(m_selectedIndex); item.hasAttribute("scriptHref"))
+        dispatch(*this, lumio::ExerciseEvent{item.attribute("scriptHref"), item, "scriptHref", {}});
+}
+
+void VideoSelector::onSkinAttached()
+{
+    m_player = part<IVideoPlayer>("videoPlayer");
+    if (!m_player)
+        return;
+    base::on(m_player, &IVideoPlayer::videoPlayed, this, [this] { onVideoPlayed(); });
+    base::on(m_player, &IVideoPlayer::videoReady, this, [this] { endViewing(); });
+    base::on(m_player, &IVideoPlayer::videoPaused, this, [this] { endViewing(); });
+    base::on(m_player, &IVideoPlayer::failed, this, [this] { onPlayerFailed(); });
+    base::on(m_player, &IVideoPlayer::complete, this, [this] { onComplete(); });
+}
+
+void VideoSelector::onAddedToStage()
+{
+    m_tapWatch =
+        base::on(&stage(), &ui::Stage::tapped, this, [this](QPointF position) { onStageTapped(position); });
+}
+
+void VideoSelector::onRemovedFromStage()
+{
+    disconnect(m_tapWatch);
+    stop();
+}
+
+void VideoSelector::commitProperties()
+{
+    if (std::exchange(m_channelsChanged, false))
+        restoreChannel();
+    if (std::exchange(m_loadRequested, false))
+        loadSelectedVideo();
+}
+
+void VideoSelector::restoreChannel()
+{
+    const int stored = device().localStore->value(SETTINGS, CHANNEL_INDEX).toInt();
+    base::assign(this, m_channelIndex, stored > 0 && stored < m_channels.size() ? stored : 0,
+                 &VideoSelector::channelIndexChanged);
+}
+
+void VideoSelector::loadSelectedVideo()
+{
+    const xml::Node item = itemAt(m_selectedIndex);
+    if (!item || !m_player)
+        return;
+    unload();
+
+    const QString url = urlOf(item.attribute("href"));
+    const bool isStreamList = url.endsWith(".rss") || url.endsWith(".xml");
+    setStatus(isStreamList && !m_channels.isEmpty() ? Loading : Unavailable);
+    if (!isStreamList)
+        throw base::Error("VideoSelector only supports rss files");
+    if (m_channels.isEmpty())
+        return;
+
+    m_loadedIndex = m_selectedIndex;
+    m_loader = std::make_unique<RssVideoLoader>(*m_player, *device().http);
+    base::on(m_loader.get(), &RssVideoLoader::finished, this,
+             [this](bool hasSource) { setStatus(hasSource ? Showing : Unavailable); });
+    m_loader->load(url, m_channels.value(m_channelIndex));
+}
+
+void VideoSelector::unload()
+{
+    endViewing();
+    m_loader.reset();
+    m_loadedIndex = -1;
+    if (m_player)
+        m_player->setSource({});
+}
+
+void VideoSelector::stop()
+{
+    unload();
+    select(-1);
+    setStatus(Idle);
+}
+
+void VideoSelector::onVideoPlayed()
+{
+    if (!m_isScriptOpen && itemAt(m_loadedIndex).child("script")) {
+        base::assign(this, m_isScriptOpen, true, &VideoSelector::isScriptOpenChanged);
+        select(m_loadedIndex);
+    }
+    setStatus(Showing);
+    // Players also report this after buffering and at every touch, which must not cost the time so far.
+    if (!m_viewingStart)
+        m_viewingStart = device().scheduler->uptime();
+}
+
+void VideoSelector::onPlayerFailed()
+{
+    endViewing();
+    // The media player has an error overlay of its own.
+    if (!qobject_cast<MvxVideoPlayer*>(m_player))
+        setStatus(Unavailable);
+}
+
+void VideoSelector::onComplete()
+{
+    endViewing();
+    select(-1);
+    setStatus(Idle);
+    emit videoCompleted();
+}
+
+std::optional<lumio::ExerciseMark> VideoSelector::getVideoScore() const
+{
+    const xml::Node item = itemAt(m_loadedIndex);
+    if (!item || !m_viewingStart || !hrefToUidFunction)
+        return std::nullopt;
+
+    const auto viewed = device().scheduler->uptime() - *m_viewingStart;
+    lumio::ExerciseMark mark;
+    mark.duration = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(viewed).count());
+    mark.UID = hrefToUidFunction(href->createRelativeHref({}, item.attribute("href")));
+    return mark;
+}
+
+void VideoSelector::endViewing()
+{
+    std::optional<lumio::ExerciseMark> mark;
+    base::guarded([&] { mark = getVideoScore(); });
+    m_viewingStart.reset();
+    if (mark)
+        emit videoScore(*mark);
+}
+
+void VideoSelector::onStageTapped(QPointF position)
+{
+    const auto* mediaPlayer = qobject_cast<MvxVideoPlayer*>(m_player);
+    if (!m_player || (mediaPlayer && mediaPlayer->isFullScreen()))
+        return;
+
+    const QQuickItem& root = stage().root();
+    const QPointF point = root.mapToScene(position);
+    if (isDrawnAt<textLayout::AudioPlayer>(root, point))
+        m_player->pause();
+    else if (isDrawnAt<VideoSelector>(root, point))
+        return;
+
+    if (base::assign(this, m_isScriptOpen, false, &VideoSelector::isScriptOpenChanged) &&
+        itemAt(m_loadedIndex).hasAttribute("isDependentScript"))
+        stop();
+}
+
+} // namespace controls

@@ -1,0 +1,179 @@
+#include "platform/video/Engines.h"
+
+#include "platform/base/Error.h"
+#include "platform/ui/Slot.h"
+#include "platform/ui/Stage.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <unistd.h>
+
+namespace video {
+
+namespace {
+
+/// The engines' modules are imported here and not by a skin, so that they are loaded on first use only.
+QQuickItem* createItem(const QByteArray& qml, QQuickItem& place, const QString& complaint)
+{
+    QQmlEngine& engine = ui::Stage::of(place)->engine();
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.isReady() ? component.create() : nullptr);
+    if (!item)
+        throw base::Error(complaint + ": " + component.errorString());
+    return item;
+}
+
+class SystemMediaPlayer final : public MediaPlayer {
+public:
+    SystemMediaPlayer(const QUrl& url, QQuickItem* output, QQuickItem& place)
+        : MediaPlayer(&place), m_output(output)
+    {
+        ui::fillWith(place, output);
+        output->setParent(this);
+        m_player.setAudioOutput(&m_sound);
+        m_player.setVideoOutput(output);
+
+        // Queued, because the back end does not survive being told what to do from inside its own signals.
+        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &SystemMediaPlayer::onStatus,
+                Qt::QueuedConnection);
+        connect(
+            &m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& reason) { emit failed(reason); },
+            Qt::QueuedConnection);
+        connect(&m_player, &QMediaPlayer::positionChanged, this, &MediaPlayer::progressed);
+        connect(&m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::progressed);
+        m_player.setSource(url);
+    }
+
+    ~SystemMediaPlayer() override { m_player.disconnect(this); }
+
+    void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
+    void seek(double position) override { m_player.setPosition(qRound64(position * 1000)); }
+    void setVolume(double volume) override { m_sound.setVolume(static_cast<float>(volume)); }
+    void close() override
+    {
+        m_sound.setMuted(true);
+        m_output->setVisible(false);
+        deleteLater();
+    }
+
+    double position() const override { return static_cast<double>(m_player.position()) / 1000; }
+    double duration() const override
+    {
+        return std::max(0.0, static_cast<double>(m_player.duration()) / 1000);
+    }
+    double loadedFraction() const override { return m_player.bufferProgress(); }
+
+private:
+    void onStatus(QMediaPlayer::MediaStatus status)
+    {
+        const bool isPlayable = status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
+        if (isPlayable && !std::exchange(m_isOpen, true))
+            emit opened();
+        else if (status == QMediaPlayer::EndOfMedia)
+            emit ended();
+        else if (status == QMediaPlayer::InvalidMedia)
+            emit failed(m_player.errorString());
+    }
+
+    QQuickItem* m_output;
+    QAudioOutput m_sound;
+    QMediaPlayer m_player;
+    bool m_isOpen = false;
+};
+
+constexpr char WEB_VIEW[] = R"(
+import QtWebView
+WebView {
+    signal locationChanged()
+    function show(page: string) { loadHtml(page) }
+    function run(script: string) { runJavaScript(script) }
+    onLoadingChanged: locationChanged()
+})";
+
+class SystemWebView final : public WebView {
+public:
+    SystemWebView(QQuickItem* view, QQuickItem& place)
+        : WebView(&place), m_place(place), m_frame(new QQuickItem), m_view(view)
+    {
+        ui::fillWith(place, m_frame);
+        m_frame->setParent(this);
+        m_frame->setClip(true);
+        ui::fillWith(place, view);
+        view->setParent(m_frame);
+        view->setParentItem(m_frame);
+
+        connect(view, SIGNAL(locationChanged()), this, SIGNAL(locationChanged()));
+        // A native view keeps its touches to itself and only asks for the focus; the desktop's lets us see
+        // them.
+        connect(view, &QQuickItem::activeFocusChanged, this, [this](bool hasFocus) {
+            if (hasFocus)
+                emit focused();
+        });
+        place.window()->installEventFilter(this);
+    }
+
+    void loadHtml(const QString& page) override
+    {
+        QMetaObject::invokeMethod(m_view, "show", Q_ARG(QString, page));
+    }
+    void loadUrl(const QUrl& url) override { m_view->setProperty("url", url); }
+    void reload() override { QMetaObject::invokeMethod(m_view, "reload"); }
+    void runScript(const QString& script) override
+    {
+        QMetaObject::invokeMethod(m_view, "run", Q_ARG(QString, script));
+    }
+    void setAttached(bool attached) override { m_frame->setVisible(attached); }
+    void setViewport(const QRectF& viewport) override
+    {
+        const QRectF frame = m_place.mapRectFromScene(viewport);
+        m_frame->setPosition(frame.topLeft());
+        m_frame->setSize(frame.size());
+        m_view->setPosition(-frame.topLeft());
+    }
+    void close() override
+    {
+        setAttached(false);
+        deleteLater();
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+            const QPointF point = static_cast<QPointerEvent*>(event)->point(0).position();
+            if (m_frame->isVisible() && m_frame->contains(m_frame->mapFromScene(point)))
+                emit focused();
+        }
+        return false;
+    }
+
+    QQuickItem& m_place;
+    QQuickItem* m_frame;
+    QQuickItem* m_view;
+};
+
+} // namespace
+
+MediaPlayer* SystemEngines::openMedia(const QUrl& url, QQuickItem& place)
+{
+    QQuickItem* output = createItem("import QtMultimedia\nVideoOutput {}", place,
+                                    "Video is not supported in this environment");
+    return new SystemMediaPlayer(url, output, place);
+}
+
+WebView* SystemEngines::createWebView(QQuickItem& place)
+{
+    const QString complaint = "The web view is not supported in this environment";
+    // The desktop's engine would end the whole process.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        throw base::Error(complaint + ": as root it needs QTWEBENGINE_DISABLE_SANDBOX=1");
+    return new SystemWebView(createItem(WEB_VIEW, place, complaint), place);
+}
+
+} // namespace video

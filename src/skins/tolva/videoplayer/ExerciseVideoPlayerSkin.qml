@@ -1,0 +1,3 @@
+import Bandwise.Skins
+
+VideoPlayerSkin {}

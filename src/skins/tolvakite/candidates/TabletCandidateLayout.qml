@@ -1,0 +1,74 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Bandwise.Platform
+import Bandwise.App
+import Bandwise.Skins
+
+// Adds the tablets' list of videos, a panel that slides in from the right.
+CandidateLayout {
+    id: skin
+
+    required property TabletCandidateCarousel tabletCarousel
+
+    carousel: tabletCarousel
+    stepButtonsVisible: !tabletCarousel.isExpandListOpen
+
+    VideoListExpandButtonSkin {
+        objectName: "videoListExpandButton"
+        x: skin.width - width
+        y: Theme.pageMargin
+        visible: !skin.tabletCarousel.isExpandListOpen
+        text: skin.host.copy("videoListCaptionLabel")
+        onClicked: skin.tabletCarousel.expandList()
+    }
+
+    Rectangle {
+        id: panel
+
+        property real reach: skin.tabletCarousel.isExpandListOpen ? width : 0
+
+        objectName: "videoListGroup"
+        x: skin.width - reach
+        z: 1
+        width: 340
+        height: skin.height
+        visible: reach > 0
+        color: Theme.card
+        border.color: Theme.hairline
+
+        Behavior on reach {
+            NumberAnimation {
+                duration: 250
+                easing.type: Easing.OutQuad
+            }
+        }
+
+        InputShield {
+            anchors.fill: parent
+        }
+        TextLabel {
+            objectName: "videoListCaptionLabel"
+            x: Theme.largeGap
+            height: Theme.barHeight
+            text: skin.host.copy(objectName)
+            font: Theme.heading
+            verticalAlignment: Text.AlignVCenter
+        }
+        ItemList {
+            id: videoList
+            objectName: "videoList"
+            anchors.fill: parent
+            anchors.margins: 1
+            anchors.topMargin: Theme.barHeight
+            model: skin.host.videos.length
+
+            delegate: VideoListItemRenderer {
+                width: videoList.width
+                text: skin.host.copy("candidatesVideoTitle" + index)
+                selected: index === skin.host.selectedIndex
+                onClicked: skin.host.chooseVideo(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Bandwise.Skins
+
+// A tab that sticks out from the right edge of the screen.
+BaseButton {
+    id: tab
+
+    implicitWidth: 67
+    implicitHeight: 103
+
+    background: Rectangle {
+        width: tab.width + radius
+        radius: Theme.cardRadius
+        color: Theme.navy
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 6
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "playlist_play"
+            size: 28
+            color: Theme.sun
+        }
+        TextLabel {
+            width: tab.width - Theme.largeGap
+            text: tab.text
+            font: Theme.label
+            color: Theme.card
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+        }
+    }
+}

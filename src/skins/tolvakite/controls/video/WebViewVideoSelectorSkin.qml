@@ -1,0 +1,5 @@
+import Bandwise.Skins
+
+AndroidWebViewVideoSelectorSkin {
+    showsPoster: false
+}

@@ -1,0 +1,183 @@
+#include "framework/controls/video/loaders/RssVideoLoader.h"
+#include "framework/controls/video/players/MvxVideoPlayer.h"
+#include "framework/controls/video/players/WebViewPlayers.h"
+#include "platform/xml/Parser.h"
+#include "tests/support/StageTest.h"
+
+namespace controls {
+namespace {
+
+using namespace testing;
+
+TEST(StreamList, GivesTheSourceOfTheChosenChannel)
+{
+    const auto sourceOf = [](const QString& channels) {
+        return RssVideoLoader::sourceOf(xml::parse("<rss>" + channels + "</rss>"), {"two", "", "http://b"});
+    };
+    const auto channel = [](const QString& attributes, const QString& host) {
+        return "<channel " + attributes + "><host> " + host +
+               " </host><server>fms</server><type>live</type>" +
+               "<item><streamName>x</streamName><bitrate>700</bitrate></item>" +
+               "<item><streamName>y</streamName><bitrate>300</bitrate></item></channel>";
+    };
+    const QList<std::pair<QString, QString>> cases{
+        {channel("name='one' protocol='http'", "1/") + channel("name='two' protocol='http'", "2/"), "2/x"},
+        {channel("protocol='http'", "1/") + channel("name='Two' protocol='http'", "2/"), ""},
+        {channel("protocol='http-streaming'", "1/") + channel("protocol='http'", "2/"), "1/x"},
+        {channel("protocol='progressive-download'", "{streamingMedia}/{streamingMedia}"),
+         "http://b/{streamingMedia}x"},
+        {channel("protocol='HTTP'", "1/"), ""},
+        {channel("protocol='rtmp'", "rtmp://a/app/st"), "rtmp://a/app/st/y"},
+    };
+    for (const auto& [channels, expected] : cases)
+        EXPECT_EQ(textOf(sourceOf(channels)), expected) << channels.toStdString();
+
+    const auto stream = std::get<DynamicStream>(sourceOf(cases.last().first));
+    EXPECT_TRUE(stream.urlIncludesInstance);
+    EXPECT_EQ(stream.streamType, "live");
+    EXPECT_EQ(stream.items.first().bitrate, 700);
+    EXPECT_THROW(sourceOf("<channel protocol='http'/>"), base::Error);
+}
+
+struct MediaPlayer : support::StageTest {
+    MediaPlayer()
+    {
+        player.setPosition({100, 100});
+        player.setSize({480, 270});
+        player.setSource("http://example.com/a.mp4");
+        flush();
+    }
+
+    video::SimulatedMediaPlayer& media() const { return *device.screen.player; }
+
+    MvxVideoPlayer& player = show(new MvxVideoPlayer);
+};
+
+TEST_F(MediaPlayer, ItsControlsSeekSetTheVolumeAndFillTheScreen)
+{
+    const QPointF middle = centreOf(item("scrubBar"));
+    drag(middle - QPointF(100, 0), middle);
+    EXPECT_NEAR(media().position(), 60, 1);
+
+    tap("muteButton");
+    EXPECT_EQ(media().volume, 0);
+    tap("volumeSlider");
+    EXPECT_NEAR(media().volume, 0.5, 0.05);
+
+    tap("fullScreenButton");
+    EXPECT_EQ(item("videoDisplay").size(), stage().root().size());
+    resize(1200, 800);
+    EXPECT_EQ(item("videoDisplay").size(), QSizeF(1200, 800));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(item("videoDisplay").size(), QSizeF(480, 270));
+    EXPECT_TRUE(media().isPlaying());
+
+    tap("fullScreenButton");
+    ui::dispose(&player);
+    flush();
+    EXPECT_FALSE(sees("videoDisplay"));
+    EXPECT_FALSE(device.screen.player);
+}
+
+TEST_F(MediaPlayer, TheBarFadesOnlyAfterThePointerHasLeft)
+{
+    const auto opacityAfter = [this](device::Milliseconds time) {
+        advance(time);
+        return item("controls").opacity();
+    };
+    pointer = Pointer::Mouse;
+    EXPECT_EQ(opacityAfter(5s), 1);
+    moveTo({200, 200});
+    moveTo({10, 10});
+    EXPECT_EQ(opacityAfter(1s), 1);
+    moveTo({200, 200});
+    moveTo({10, 10});
+    EXPECT_EQ(opacityAfter(1400ms), 1);
+    EXPECT_EQ(opacityAfter(900ms), 0);
+
+    pointer = Pointer::Touch;
+    tap("playPauseButton");
+    EXPECT_EQ(player.playback(), MvxVideoPlayer::Paused);
+    EXPECT_EQ(opacityAfter(500ms), 1);
+}
+
+TEST_F(MediaPlayer, AFrozenVideoIsOpenedAgainAndOtherwiseShowsItsError)
+{
+    player.seek(30);
+    media().isFrozen = true;
+    advance(3s);
+    EXPECT_TRUE(sees("loadingOverlay"));
+    advance(4s);
+    EXPECT_EQ(player.playback(), MvxVideoPlayer::Playing);
+    EXPECT_THAT(media().position(), AllOf(Gt(30), Lt(35)));
+
+    for (int step = 0; step < 100 && device.screen.player; ++step) {
+        media().isFrozen = true;
+        advance(250ms - 1ms);
+    }
+    ASSERT_TRUE(sees("errorOverlay"));
+    tap("retryButton");
+    EXPECT_TRUE(media().isPlaying());
+    EXPECT_GT(media().position(), 30);
+}
+
+TEST_F(MediaPlayer, OpensNothingButTheNetwork)
+{
+    for (const QString source : {"file:///etc/passwd", "gst-pipeline: videotestsrc", "/tmp/a.mp4"}) {
+        player.setSource(source);
+        flush();
+        EXPECT_FALSE(device.screen.player);
+        EXPECT_TRUE(sees("errorOverlay"));
+    }
+}
+
+using WebPlayers = support::StageTest;
+
+TEST_F(WebPlayers, PagesEscapeWhatTheyAreGiven)
+{
+    auto& player = show(new WebViewVideoPlayer);
+    player.setSize({480, 270});
+    player.placeholderSource = "p.jpg' onerror='x";
+    const QList<std::pair<QString, Matcher<std::string>>> cases{
+        {"HTTPS://a/b.mp4'><script>%1",
+         AllOf(HasSubstr("src='HTTPS://a/b.mp4&#39;&gt;&lt;script&gt;%1'"),
+               HasSubstr("width='480' height='270'"), HasSubstr("poster='p.jpg&#39; onerror=&#39;x'"))},
+        {"youtube:a'/../b", HasSubstr("src='https://www.youtube.com/embed/a%27%2F..%2Fb?rel=0&hd=1&fs=1'")},
+        {"file:<b>", Eq("Unsupported source: file:&lt;b&gt;")},
+        {"<!DOCTYPE html><p>Hi</p>", Eq("<!DOCTYPE html><p>Hi</p>")},
+    };
+    for (const auto& [source, matcher] : cases) {
+        player.setSource(source);
+        player.play();
+        settle();
+        EXPECT_THAT(device.screen.webView->content.toStdString(), matcher);
+    }
+}
+
+TEST_F(WebPlayers, AProvidersPageIsCutToItsListAndNeverAFile)
+{
+    struct Echo : IVideoProvider {
+        QString getHtml(const VideoSource& source) const override { return controls::textOf(source); }
+    };
+    auto* list = new QQuickItem;
+    list->setSize({300, 200});
+    list->setClip(true);
+    auto* player = new HTMLVideoPlayer;
+    ui::fillWith(show(list), player);
+    player->setProvider(std::make_unique<Echo>());
+
+    player->setSource("file:///etc/passwd");
+    flush();
+    EXPECT_FALSE(device.screen.webView);
+
+    player->setSource("https://example.com/film");
+    player->setY(150);
+    flush();
+    EXPECT_EQ(device.screen.webView->viewport, QRectF(0, 150, 300, 50));
+    player->setY(250);
+    flush();
+    EXPECT_EQ(device.screen.webView->viewport, QRectF(0, 0, 1, 1));
+}
+
+} // namespace
+} // namespace controls

@@ -1,0 +1,122 @@
+#include "tests/journeys/video/VideoTest.h"
+
+namespace controls {
+namespace {
+
+using namespace testing;
+
+struct Candidates : VideoTest {
+    QString title() const { return textOf("candidatesVideoTitleLabel"); }
+    double stripLeft() const { return item("openingScreenGroup").x(); }
+};
+
+TEST_F(Candidates, OnTheDesktopASlideStopsTheVideoAndNothingIsScored)
+{
+    useDesktop();
+    openCandidates();
+    screenshot("video-candidates-desktop");
+    EXPECT_EQ(textOf("candidatesCaptionLabel"), "Candidate videos");
+    EXPECT_EQ(stripLeft(), 192);
+    EXPECT_FALSE(item("previousVideoButton").isEnabled());
+
+    tap("nextVideoButton");
+    advance(200ms);
+    EXPECT_THAT(stripLeft(), AllOf(Lt(192), Gt(-640)));
+    EXPECT_FALSE(sees("videoPlayButton"));
+    settle();
+    EXPECT_EQ(stripLeft(), -640);
+    tap("text=Play “Jun: beating the clock”");
+    EXPECT_EQ(playing(), "candidate-jun.mp4");
+    advance(10s);
+
+    tap("videoList/text=Lin: the day of the test");
+    EXPECT_EQ(playing(), "candidate-lin.mp4");
+    EXPECT_FALSE(item("nextVideoButton").isEnabled());
+    tapAndSettle("previousVideoButton");
+    EXPECT_EQ(playing(), "");
+    EXPECT_EQ(title(), "Mateo: words in pairs");
+
+    resize(1280, 800);
+    EXPECT_EQ(centreOf(item("openingScreen6")).x(), 640);
+    tapAndSettle("homeViewNavigatorTab");
+    EXPECT_THAT(scores(), IsEmpty());
+}
+
+TEST_F(Candidates, OnAndroidTheWebViewShowsOnlyAfterAChoice)
+{
+    openCandidates();
+    screenshot("video-candidates-android");
+    EXPECT_FALSE(sees("candidatesCaptionLabel"));
+    EXPECT_FALSE(device.screen.webView);
+    choose("videoPlayButton");
+    EXPECT_THAT(shownPage(), HasSubstr("candidate-amara.mp4"));
+
+    const int loads = device.screen.webView->loads;
+    tap("nextVideoButton");
+    EXPECT_EQ(shownPage(), "");
+    EXPECT_GT(device.screen.webView->loads, loads) << "the hidden video must stop";
+    EXPECT_FALSE(item("nextVideoButton").isEnabled());
+    settle();
+    choose("videoPlayButton");
+    EXPECT_THAT(shownPage(), HasSubstr("candidate-jun.mp4"));
+
+    tapAndSettle("videoListExpandButton");
+    screenshot("video-candidates-list");
+    EXPECT_EQ(shownPage(), "");
+    tapAndSettle("candidatesVideoTitleLabel");
+    EXPECT_FALSE(sees("videoList"));
+    EXPECT_TRUE(sees("videoPlayButton"));
+
+    tapAndSettle("videoListExpandButton");
+    tapAndSettle("videoList/text=Omar: less, but better");
+    EXPECT_FALSE(sees("videoList"));
+    EXPECT_THAT(shownPage(), HasSubstr("candidate-omar.mp4"));
+    EXPECT_EQ(title(), "Omar: less, but better");
+}
+
+TEST_F(Candidates, OnTheIPadTheVideoInViewLoadsByItself)
+{
+    useIPad();
+    openCandidates();
+    EXPECT_THAT(shownPage(), AllOf(HasSubstr("candidate-amara.mp4"), HasSubstr("candidate-amara.jpg")));
+
+    tapAndSettle("nextVideoButton");
+    EXPECT_THAT(shownPage(), AllOf(HasSubstr("candidate-jun.mp4"), HasSubstr("candidate-jun.jpg")));
+    EXPECT_FALSE(sees("busyIndicator"));
+
+    tapAndSettle("videoListExpandButton");
+    EXPECT_EQ(shownPage(), "");
+    tapAndSettle("videoList/text=Omar: less, but better");
+    EXPECT_THAT(shownPage(), HasSubstr("candidate-omar.mp4"));
+    tapAndSettle("videoListExpandButton");
+    EXPECT_EQ(centreOf(item("openingScreen4")).x(), 512);
+    tapAndSettle("candidatesVideoTitleLabel");
+
+    server.hold("candidate-priya.rss");
+    tapAndSettle("nextVideoButton");
+    EXPECT_TRUE(sees("busyIndicator"));
+    server.restore("candidate-priya.rss");
+    server.replyWith("candidate-mateo.rss", {.status = 404});
+    tapAndSettle("nextVideoButton");
+    EXPECT_FALSE(sees("busyIndicator"));
+    EXPECT_TRUE(sees("videoNotice"));
+}
+
+TEST_F(Candidates, OnlyDirectLinksAreListedAndEachVisitFetchesThem)
+{
+    useDesktop();
+    server.serve("links.xml",
+                 R"(<any><link href="a.rss" enabledFlag="9"/><group><link href="b.rss"/></group></any>)");
+    openCandidates();
+    ASSERT_THAT(findAll("videoList/row"), SizeIs(1));
+    EXPECT_FALSE(item("videoList/row").isEnabled());
+    EXPECT_FALSE(item("nextVideoButton").isEnabled());
+
+    server.restore("links.xml");
+    tapAndSettle("homeViewNavigatorTab");
+    tapAndSettle("candidatesViewNavigatorTab");
+    EXPECT_THAT(findAll("videoList/row"), SizeIs(7));
+}
+
+} // namespace
+} // namespace controls
