@@ -1,5 +1,6 @@
 #include "framework/lumio/model/AudioProxy.h"
 #include "framework/lumio/view/timer/TimerComponent.h"
+#include "platform/audio/SystemMicrophone.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Tone.h"
 
@@ -105,6 +106,18 @@ TEST_F(ExamPractice, ADirectStartOpensTheTestsOwnPage)
     EXPECT_TRUE(item("page1/practiceTestButton").isEnabled());
 }
 
+TEST_F(ExamPractice, ADirectStartOpensTheSpeakingCardsOwnPage)
+{
+    device.runtime.parameters["startingPoint"] = "ex:3403";
+    device.runtime.parameters["courseID"] = "3000";
+    signIn();
+    settle();
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_TRUE(item("leftArrowButton").isEnabled());
+    EXPECT_FALSE(item("rightArrowButton").isEnabled());
+    EXPECT_TRUE(item("card2/speakingStartButton").isEnabled());
+}
+
 TEST_F(ExamPractice, TheSpeakingTestRecordsTwiceInARowAndGivesBackAnEarlierRecording)
 {
     openExamPractice("speaking");
@@ -149,6 +162,30 @@ TEST_F(ExamPractice, TheSpeakingTestRunsWithoutAMicrophone)
     runToReflection();
     EXPECT_TRUE(sees("reflectionGroup"));
     EXPECT_FALSE(sees("recorderGroup"));
+}
+
+TEST_F(ExamPractice, TheSpeakingTestRunsTwiceWithoutAnyAudioDevice)
+{
+    // The tests name no sound server, so the system's own devices find neither an input nor an output.
+    support::allowWarning("pa_context_connect() failed");
+    device.microphone = std::make_unique<audio::SystemMicrophone>();
+    device.speaker = std::make_unique<audio::SystemSpeaker>();
+    openExamPractice("speaking");
+    for (const QString card : {"card0", "card1"}) {
+        runToSpeaking(card);
+        EXPECT_TRUE(sees("recordingLabel"));
+        advance(120s);
+        EXPECT_TRUE(sees("completeLabel"));
+        hearCue();
+        EXPECT_TRUE(wasSounded("speaking-end.mp3"));
+        EXPECT_TRUE(sees("reflectionGroup"));
+        EXPECT_FALSE(sees("recorderGroup"));
+
+        tap("speakingBackButton");
+        settle();
+        tap("rightArrowButton");
+    }
+    EXPECT_EQ(server.calls("writeScore").size(), 2U);
 }
 
 TEST_F(ExamPractice, ExitingChangingCourseOrLeavingEndsARunningSpeakingTest)

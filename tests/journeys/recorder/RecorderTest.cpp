@@ -69,7 +69,8 @@ TEST_F(Recorder, RecordsComparesAndSavesWithoutOverwriting)
     tap("playComponent");
     tap("compareButton");
     EXPECT_EQ(panelState(), "compare");
-    EXPECT_GT(proxy<lumio::AudioProxy>(MODEL_PROXY_NAME).samples()->size(), 5 * 88200);
+    // The model answer lasts 13.3 seconds, in a file at half the recorder's rate.
+    EXPECT_NEAR(double(proxy<lumio::AudioProxy>(MODEL_PROXY_NAME).samples()->size()) / 88200, 13.3, 0.1);
     tap("compareWaveformView/playButton");
     advance(4s);
     screenshot("recorder-compare");
@@ -102,6 +103,9 @@ TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)
         send({COMPARE_TO, server.url("/content/tolva/media/" + file)});
         EXPECT_EQ(panelState(), "full");
     }
+    send(WAV_ENCODE_START);
+    send({MP3_ENCODE_ERROR, QString("The encoder ran out of memory"), RECORD_PROXY_NAME});
+    EXPECT_EQ(panelState(), "full");
 
     tap("newButton");
     tap("noButton");

@@ -38,6 +38,8 @@ Item {
         clip: true
         Accessible.role: Accessible.List
         onModelChanged: pager.showPage(pager.firstPage)
+        // A list made hidden has no pages to show until its cards arrive.
+        onCountChanged: pager.showPage(pager.firstPage)
         onContentXChanged: pager.scrolled()
     }
 

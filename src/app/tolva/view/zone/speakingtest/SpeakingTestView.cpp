@@ -23,6 +23,12 @@ void SpeakingTestView::setCards(const xml::NodeList& cards)
     back();
     m_cards = cards;
     emit cardsChanged();
+    emit pageToScrollChanged();
+}
+
+void SpeakingTestView::setExerciseID(const QString& id)
+{
+    base::assign(this, m_exerciseID, id, &SpeakingTestView::pageToScrollChanged);
 }
 
 QVariant SpeakingTestView::cards() const
@@ -32,7 +38,7 @@ QVariant SpeakingTestView::cards() const
 
 int SpeakingTestView::pageToScroll() const
 {
-    return pageOfTest(m_cards, exerciseID);
+    return pageOfTest(m_cards, m_exerciseID);
 }
 
 QString SpeakingTestView::contentPath() const
@@ -120,7 +126,7 @@ void SpeakingTestMediator::onRegister()
 
     auto& config = proxy<common::ConfigProxy>();
     view().isPlatformTablet = config.isPlatformTablet();
-    view().exerciseID = config.getDirectStart().exerciseID;
+    view().setExerciseID(config.getDirectStart().exerciseID);
     if (!view().skin())
         view().setRecordEnabled(recorder.setMicrophone());
 }

@@ -17,7 +17,7 @@ class SpeakingTestView : public lumio::LumioView {
     QML_ELEMENT
     /// A `TestPage` for each card.
     Q_PROPERTY(QVariant cards READ cards NOTIFY cardsChanged)
-    Q_PROPERTY(int pageToScroll READ pageToScroll NOTIFY cardsChanged)
+    Q_PROPERTY(int pageToScroll READ pageToScroll NOTIFY pageToScrollChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     /// The only card that is turned over; -1 while the learner is choosing.
     Q_PROPERTY(int startedCard MEMBER m_startedCard NOTIFY phaseChanged)
@@ -42,8 +42,10 @@ public:
     void setRecordEnabled(bool enabled) { setStyleName(enabled ? "recording" : ""); }
     bool isRecordEnabled() const { return !styleName().isEmpty(); }
 
-    /// The mediator sets these.
-    QString exerciseID;
+    /// The card of a direct start, which the list opens on.
+    void setExerciseID(const QString& id);
+
+    /// The mediator sets this.
     bool isPlatformTablet = false;
 
 public slots:
@@ -58,6 +60,7 @@ signals:
     void recordingDropped();
     void flipToReflection();
     void cardsChanged();
+    void pageToScrollChanged();
     void phaseChanged();
 
 protected:
@@ -71,6 +74,7 @@ private:
     void onSpeakingOver();
 
     xml::NodeList m_cards;
+    QString m_exerciseID;
     Phase m_phase = Phase::Choosing;
     int m_startedCard = -1;
     lumio::TimerComponent* m_timer = nullptr;
