@@ -167,6 +167,7 @@ TEST_F(Recorder, ATonePassesThroughARealMicrophoneSpeakerAndFile)
     const auto bars = view<lumio::WaveformRenderer>()->bars();
     const auto hasTheTonesHeight = [](const QRectF& bar) { return qAbs(bar.height() - 128 * 0.707) < 10; };
     EXPECT_GT(std::count_if(bars.begin(), bars.end(), hasTheTonesHeight), 100);
+    screenshot("recorder-tone");
 
     // Virtual time keeps pace with the sound card here, since that is what takes the sound.
     soundServer.listenToSpeaker();

@@ -139,9 +139,10 @@ Item {
         }
     }
 
+    // Over the waveform; the compact row has no room to spare, so there it hangs below the row.
     SavedNotice {
-        anchors.centerIn: skin.full ? display : skin
-        anchors.horizontalCenterOffset: skin.full ? 0 : 170
+        x: skin.full ? display.x + (display.width - width) / 2 : skin.width - width
+        y: skin.full ? display.y + (display.height - height) / 2 : skin.height + Theme.largeGap
         host: skin.host
     }
 }
