@@ -116,6 +116,11 @@ TEST_F(ExamPractice, ADirectStartOpensTheSpeakingCardsOwnPage)
     EXPECT_TRUE(item("leftArrowButton").isEnabled());
     EXPECT_FALSE(item("rightArrowButton").isEnabled());
     EXPECT_TRUE(item("card2/speakingStartButton").isEnabled());
+
+    tap("leftArrowButton");
+    settle();
+    EXPECT_FALSE(item("card1/speakingStartButton").isEnabled()) << "a direct start leaves only its own card";
+    screenshot("exam-speaking-direct-start");
 }
 
 TEST_F(ExamPractice, TheSpeakingTestRecordsTwiceInARowAndGivesBackAnEarlierRecording)

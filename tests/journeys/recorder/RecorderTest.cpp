@@ -115,6 +115,29 @@ TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)
     EXPECT_TRUE(recording().samples()->isEmpty());
 }
 
+TEST_F(Recorder, EachControlKeepsToItsOwnSound)
+{
+    openSpeakingExercise();
+    say(support::tone(1));
+    tap("playComponent");
+    tap("compareButton");
+    ASSERT_EQ(textOf("compareWaveformView/richText"), "MP3 file size 213kb\nDuration 13.3s");
+
+    send({CLEAR_WAVEFORM, MODEL_PROXY_NAME});
+    EXPECT_EQ(textOf("compareWaveformView/richText"), "MP3 file size 0kb\nDuration 0.0s");
+    EXPECT_EQ(textOf("recordWaveformView/richText"), "MP3 file size 16kb\nDuration 1.0s");
+    send({CUT_WAVEFORM, lumio::SampleRange{0, 44100}, RECORD_PROXY_NAME});
+    EXPECT_EQ(textOf("recordWaveformView/richText"), "MP3 file size 8kb\nDuration 0.5s");
+
+    tap("recordWaveformView/helpButton");
+    EXPECT_EQ(device.browser.opened, QStringList{"https://www.example.com/bandwise/help/recorder"});
+
+    device.mic.setMuted(true);
+    EXPECT_EQ(panelState(), "nomic");
+    device.mic.setMuted(false);
+    EXPECT_TRUE(recording().isRecordEnabled());
+}
+
 TEST_F(Recorder, ClosingStopsTheMicrophoneAndTheVoiceStaysWithItsLearner)
 {
     openSpeakingExercise();
