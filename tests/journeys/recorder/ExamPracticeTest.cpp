@@ -15,6 +15,13 @@ protected:
         tap("testZoneViewNavigatorTab");
         settle();
     }
+    void startDirectlyAt(const QString& exercise, const QString& course)
+    {
+        device.runtime.parameters["startingPoint"] = "ex:" + exercise;
+        device.runtime.parameters["courseID"] = course;
+        signIn();
+        settle();
+    }
     int shownPage() const { return item("pageNumberDisplay").property("selectedIndex").toInt(); }
     bool wasSounded(const QString& cue) const { return !server.requests(cue).empty(); }
     /// Lets a cue be fetched, and then be heard to its end.
@@ -97,10 +104,7 @@ TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)
 
 TEST_F(ExamPractice, ADirectStartOpensTheTestsOwnPage)
 {
-    device.runtime.parameters["startingPoint"] = "ex:2402";
-    device.runtime.parameters["courseID"] = "2000";
-    signIn();
-    settle();
+    startDirectlyAt("2402", "2000");
     EXPECT_EQ(shownPage(), 1);
     EXPECT_FALSE(item("leftArrowButton").isEnabled() || item("rightArrowButton").isEnabled());
     EXPECT_TRUE(item("page1/practiceTestButton").isEnabled());
@@ -108,10 +112,7 @@ TEST_F(ExamPractice, ADirectStartOpensTheTestsOwnPage)
 
 TEST_F(ExamPractice, ADirectStartOpensTheSpeakingCardsOwnPage)
 {
-    device.runtime.parameters["startingPoint"] = "ex:3403";
-    device.runtime.parameters["courseID"] = "3000";
-    signIn();
-    settle();
+    startDirectlyAt("3403", "3000");
     EXPECT_EQ(shownPage(), 2);
     EXPECT_TRUE(item("leftArrowButton").isEnabled());
     EXPECT_FALSE(item("rightArrowButton").isEnabled());
