@@ -35,7 +35,10 @@ struct SixTypes : ExerciseTest, WithParamInterface<std::tuple<Pointer, bool>> {
     SixTypes()
     {
         pointer = std::get<0>(GetParam());
-        openOwn(QString(isDelayed ? DELAYED : "") + SIX_QUESTIONS, QString(WORDS) + SIX_PLACES);
+        openOwn(QString("<settings>%1<feedback><feedback source='result' min='0%'/></feedback></settings>")
+                        .arg(isDelayed ? "<param name='delayedMarking'/>" : "") +
+                    SIX_QUESTIONS,
+                QString(WORDS) + SIX_PLACES + "<div id='result'><p>You scored {{=yourScore}}%.</p></div>");
     }
 
     void answerWrongly()
@@ -112,6 +115,13 @@ TEST_P(SixTypes, ShowTheirAnswersAndStayLocked)
     dragNode("drop", "no");
     EXPECT_FALSE(hasClass("yes", "selected") || sees("spinnerList"));
     EXPECT_THAT(contents(), ElementsAre("cat", "went", "up", "bee"));
+
+    tapAndSettle("feedbackButton");
+    EXPECT_EQ(noteText(), "You scored 0%.");
+    key(Qt::Key_Escape);
+    tapAndSettle("forwardButton");
+    EXPECT_EQ(selectedId(), "1302");
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1300.1301 0/5/1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SixTypes, Combine(Values(Pointer::Touch, Pointer::Mouse), Bool()),

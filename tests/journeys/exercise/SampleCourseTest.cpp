@@ -97,7 +97,8 @@ TEST(SampleContent, EachCourseHasExercisesAndTogetherTheyShowEveryFeature)
     }
 
     QStringList expected{"help:exercise feedback", "help:unmatched feedback", "help:enlargeable picture"};
-    for (const char* type : {"MultipleChoice", "TargetSpotting", "GapFill", "ErrorCorrection", "DropDown", "Drag"})
+    for (const char* type :
+         {"MultipleChoice", "TargetSpotting", "GapFill", "ErrorCorrection", "DropDown", "Drag"})
         expected << QString("question:%1Question").arg(type);
     for (const char* setting : {"delayedMarking", "noMarking", "autoMarkTimeout", "caseSensitive",
                                 "allowMultipleDrags", "overwriteCorrectAnswers", "incorrectClickSection",
