@@ -44,7 +44,8 @@ struct SixTypes : ExerciseTest, WithParamInterface<std::tuple<Pointer, bool>> {
     void answerWrongly()
     {
         tapNode("no");
-        enter("gap", "cats");
+        fill("gap", "cats");
+        key(Qt::Key_Tab);
         EXPECT_FALSE(sees("error"));
         tapNode("error");
         EXPECT_EQ(shownIn("error"), "goed");
@@ -80,12 +81,12 @@ TEST_P(SixTypes, AreAnsweredMarkedAndTriedAgainForOneScore)
     tapAndSettle("tryAgainButton");
     EXPECT_EQ(icons(), ".......");
     EXPECT_THAT(contents(), ElementsAre("cats", "goes", "down", "ant"));
+    fill("error", "went");
     tapNode("yes");
+    EXPECT_EQ(iconAt("error"), isDelayed ? "" : "correct") << "a tap outside a gap submits it";
     tapNode("target");
     choose("list", "up");
     dragNode("bee", "drop");
-    fill("error", "went");
-    key(Qt::Key_Tab);
     fill("gap", " CAT");
     EXPECT_EQ(icons(), isDelayed ? "......." : "v.v.vvv");
 
