@@ -78,7 +78,7 @@ QSet<QString> featuresOf(const xml::Node& page)
     return features;
 }
 
-TEST(SampleContent, EachCourseHasExercisesAndTogetherTheyShowEveryFeature)
+TEST(SampleContent, EachCourseHasExercisesUnderOneStyleSheetAndTogetherTheyShowEveryFeature)
 {
     QSet<QString> features;
     for (const QString course : {"reading", "writing", "speaking", "listening"}) {
@@ -91,6 +91,9 @@ TEST(SampleContent, EachCourseHasExercisesAndTogetherTheyShowEveryFeature)
             if (!page.descendants("questions").empty()) {
                 ++exercises;
                 features += featuresOf(page);
+                const xml::NodeList sheets = page.descendants("link");
+                EXPECT_TRUE(sheets.size() == 1 && sheets[0].attribute("href") == "../css/exercises.css")
+                    << "one style sheet for the whole course: " << name.toStdString();
             }
         }
         EXPECT_GE(exercises, 5) << course.toStdString();
