@@ -35,13 +35,17 @@ struct SixTypes : ExerciseTest, WithParamInterface<std::tuple<Pointer, bool>> {
     SixTypes()
     {
         pointer = std::get<0>(GetParam());
-        openOwn(QString(isDelayed ? DELAYED : "") + SIX_QUESTIONS, QString(WORDS) + SIX_PLACES);
+        openOwn(QString("<settings>%1<feedback><feedback source='result' min='0%'/></feedback></settings>")
+                        .arg(isDelayed ? "<param name='delayedMarking'/>" : "") +
+                    SIX_QUESTIONS,
+                QString(WORDS) + SIX_PLACES + "<div id='result'><p>You scored {{=yourScore}}%.</p></div>");
     }
 
     void answerWrongly()
     {
         tapNode("no");
-        enter("gap", "cats");
+        fill("gap", "cats");
+        key(Qt::Key_Tab);
         EXPECT_FALSE(sees("error"));
         tapNode("error");
         EXPECT_EQ(shownIn("error"), "goed");
@@ -77,12 +81,12 @@ TEST_P(SixTypes, AreAnsweredMarkedAndTriedAgainForOneScore)
     tapAndSettle("tryAgainButton");
     EXPECT_EQ(icons(), ".......");
     EXPECT_THAT(contents(), ElementsAre("cats", "goes", "down", "ant"));
+    fill("error", "went");
     tapNode("yes");
+    EXPECT_EQ(iconAt("error"), isDelayed ? "" : "correct") << "a tap outside a gap submits it";
     tapNode("target");
     choose("list", "up");
     dragNode("bee", "drop");
-    fill("error", "went");
-    key(Qt::Key_Tab);
     fill("gap", " CAT");
     EXPECT_EQ(icons(), isDelayed ? "......." : "v.v.vvv");
 
@@ -112,6 +116,13 @@ TEST_P(SixTypes, ShowTheirAnswersAndStayLocked)
     dragNode("drop", "no");
     EXPECT_FALSE(hasClass("yes", "selected") || sees("spinnerList"));
     EXPECT_THAT(contents(), ElementsAre("cat", "went", "up", "bee"));
+
+    tapAndSettle("feedbackButton");
+    EXPECT_EQ(noteText(), "You scored 0%.");
+    key(Qt::Key_Escape);
+    tapAndSettle("forwardButton");
+    EXPECT_EQ(selectedId(), "1302");
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1300.1301 0/5/1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SixTypes, Combine(Values(Pointer::Touch, Pointer::Mouse), Bool()),

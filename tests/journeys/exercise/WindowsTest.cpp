@@ -155,6 +155,34 @@ TEST_F(Windows, TermsOpenPopUpsAndPicturesOpenOnceAtTwiceTheirSize)
     EXPECT_TRUE(sees("text=The picture could not be loaded."));
 }
 
+TEST_F(Windows, EverySectionTakesAnswersOpensPopUpsAndFollowsLinks)
+{
+    openOwn(R"(<questions>
+               <MultipleChoiceQuestion><answer source="top" correct="true"/></MultipleChoiceQuestion>
+               <MultipleChoiceQuestion><answer source="side" correct="true"/></MultipleChoiceQuestion>
+               </questions><popups><popup click="term" source="gloss" title="Term"/>
+               <popup click="top" source="gloss" title="Top"/></popups>)",
+            R"(<header><p><span id="top">In the header</span></p></header>
+               <section id="body"><p>Read&#160;<a id="link" href="https://www.example.org/news">the news</a></p></section>
+               <section id="rightNoScroll"><p><span id="side">At the side</span><tab/>
+               <span id="term" class="term">term</span></p></section>
+               <div id="gloss"><p>A word of the trade.</p></div>)");
+    tapNodeAndSettle("top");
+    EXPECT_TRUE(hasClass("top", "selected")) << "an answer that also opens a pop-up stays an answer";
+    EXPECT_EQ(title(), "Top");
+    key(Qt::Key_Escape);
+    tapNode("side");
+    EXPECT_TRUE(hasClass("side", "selected"));
+    tapNodeAndSettle("term");
+    EXPECT_EQ(title(), "Term");
+    EXPECT_EQ(noteText(), "A word of the trade.");
+    key(Qt::Key_Escape);
+
+    tapNode("link");
+    EXPECT_THAT(device.browser.opened, ElementsAre("https://www.example.org/news"));
+    EXPECT_EQ(mark(), "2/0/0");
+}
+
 TEST_F(Windows, TheWarningAboutChangesTakesItsOwnTextAndAction)
 {
     signIn();
