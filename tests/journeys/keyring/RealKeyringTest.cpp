@@ -1,10 +1,10 @@
 #include "framework/common/model/ConfigProxy.h"
 #include "platform/device/CredentialStore.h"
+#include "platform/device/LocalStore.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Testing.h"
 
 #include <QDirIterator>
-#include <QJsonDocument>
 
 namespace {
 
@@ -13,9 +13,12 @@ class RealKeyring : public support::AppTest {
 protected:
     RealKeyring()
     {
-        // The fake device keeps a reference to the store in memory.
+        // The fake device keeps references to the stores in memory.
         m_memory = std::exchange(device.credentials,
                                  std::make_unique<device::KeychainCredentialStore>("Bandwise journeys"));
+        m_memoryStore =
+            std::exchange(device.localStore,
+                          std::make_unique<device::FileLocalStore>(qEnvironmentVariable("HOME") + "/store"));
     }
 
     /// What the keyring holds for the remembered sign-in, read by a client of its own.
@@ -44,6 +47,7 @@ protected:
 
 private:
     std::unique_ptr<device::CredentialStore> m_memory;
+    std::unique_ptr<device::LocalStore> m_memoryStore;
     QObject m_reader;
 };
 
@@ -61,7 +65,7 @@ TEST_F(RealKeyring, RemembersTheLearnerOverARestartWithThePasswordInNoFileOrLog)
     EXPECT_EQ(proxy<common::ConfigProxy>().getConfig().email, MEI);
     EXPECT_EQ(remembered(), PASSWORD);
 
-    EXPECT_FALSE(QJsonDocument(device.store.objects["login"]).toJson().contains(PASSWORD));
+    EXPECT_THAT(filesHolding(MEI), testing::SizeIs(1)) << "the local store names the learner";
     EXPECT_THAT(filesHolding(PASSWORD), testing::IsEmpty());
     EXPECT_FALSE(support::wasLogged(PASSWORD));
 
