@@ -144,6 +144,7 @@ TEST_F(DevServer, ChecksPasswordsAndTheSignInWhateverTheCallerClaims)
     EXPECT_TRUE(user["id"] == user["userID"]);
     EXPECT_FALSE(user.has("password"));
     EXPECT_EQ(result["account"]["titles"].elements().size(), 1u);
+    EXPECT_FALSE(result["memory"].has("directStart")) << "a direct start would lock the menu";
     const Value sessionID = call("startSession")["sessionID"];
     EXPECT_TRUE(call("updateSession", {sessionID}).toBool());
 
