@@ -57,8 +57,14 @@ TEST_F(LoginScreen, OneLearnerRegistersAnotherSignsInAndIsRemembered)
     openCourse("reading");
     EXPECT_EQ(view<tolva::TitleView>()->currentState(), "zone") << "the second learner can go places";
 
+    const auto loginScreensShown = [] {
+        return support::loggedLines().filter("with mediator LoginMediator").size();
+    };
+    const qsizetype shownBefore = loginScreensShown();
+    ASSERT_GT(shownBefore, 0);
     launch();
     EXPECT_EQ(appState(), "title");
+    EXPECT_EQ(loginScreensShown(), shownBefore) << "a remembered learner never sees the login screen";
     EXPECT_EQ(learner(), MEI);
     EXPECT_EQ(menuID(), "52");
 
