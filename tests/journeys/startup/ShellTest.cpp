@@ -47,6 +47,12 @@ TEST_F(Shell, OnlyClosingAFatalErrorExits)
 
     send({LUMIO_ERROR, common::LumioError::create("1", "No way on.")});
     tap("errorView/closeButton");
+    EXPECT_EQ(std::exchange(device.system.exits, 0), 1);
+
+    // Whatever closes a fatal error's dialog ends the run as its button does.
+    send({LUMIO_ERROR, common::LumioError::create("1", "No way on.")});
+    send(lumio::LXNotifications::CLOSE_ALL_POPUPS);
+    EXPECT_FALSE(sees("errorView"));
     EXPECT_EQ(device.system.exits, 1);
 }
 
