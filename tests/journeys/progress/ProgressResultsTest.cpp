@@ -1,0 +1,105 @@
+#include "framework/lumio/model/DataProxy.h"
+#include "tests/journeys/progress/ProgressTest.h"
+
+namespace lumio {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+using ProgressResults = ProgressTest;
+
+TEST_F(ProgressResults, EveryTabShowsTheExercisesJustFinishedAndTheNextLearnerSeesOnlyTheirOwn)
+{
+    signIn();
+    openProgress();
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 0%");
+    EXPECT_TRUE(findAll("exerciseIndicator").size() > 0);
+    openTab("score");
+    EXPECT_TRUE(sees("ScoreEmptyScoreLabelButton"));
+    openTab("analysis");
+    EXPECT_EQ(textOf("analysisTimeLabel"), "You have studied for 0 minutes");
+
+    markUnanswered("Sentence completion", "Gardens in the sky", 150s);
+    markUnanswered("Scanning for detail", "Scan the library notice", 40s);
+    openProgress();
+    EXPECT_EQ(progressState(), "coverage");
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 14%");
+    EXPECT_EQ(findAll("exerciseIndicator/doneIcon").size(), 2);
+    openTab("analysis");
+    EXPECT_EQ(textOf("analysisTimeLabel"), "You have studied for 3 minutes");
+    EXPECT_EQ(textOf("readingAnalysisBox/timeLabel"), "3 mins");
+    EXPECT_EQ(textOf("writingAnalysisBox/timeLabel"), "---");
+
+    openTab("score");
+    EXPECT_FALSE(sees("ScoreEmptyScoreLabelButton"));
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: your average score is 0%");
+    const QStringList rows = gridRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].startsWith("Sentence completion|Gardens in the sky|0|3 mins|"))
+        << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].startsWith("Scanning for detail|Scan the library notice|0|1 min|"))
+        << rows[1].toStdString();
+
+    openTab("compare");
+    EXPECT_EQ(textOf("readingCompare/myLabel"), "0%");
+    EXPECT_NE(textOf("readingCompare/everyoneLabel"), "0%");
+    screenshot("progress-after-two-exercises");
+
+    signOut();
+    signIn(MEI);
+    openProgress();
+    EXPECT_EQ(progressState(), "coverage");
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 64%");
+    openTab("score");
+    const QString meisRows = gridRows().join('\n');
+    EXPECT_TRUE(meisRows.contains("Sentence completion|Gardens in the sky|76|")) << meisRows.toStdString();
+    EXPECT_FALSE(meisRows.contains("|0|"));
+    openTab("compare");
+    EXPECT_EQ(textOf("readingCompare/myLabel"), "77%");
+}
+
+TEST_F(ProgressResults, TheCourseChosenOnOneTabIsTheCourseOfTheOther)
+{
+    signIn(MEI);
+    openProgress();
+    tap("writingCourseTab");
+    advance(2s);
+    EXPECT_EQ(proxy<DataProxy>().get(DataProxy::CURRENT_COURSE_CLASS), "writing");
+    EXPECT_TRUE(textOf("progressBar/commentLabel").startsWith("Writing: you have done"));
+
+    openTab("score");
+    EXPECT_TRUE(textOf("progressBar/commentLabel").startsWith("Writing: your average score is"));
+    EXPECT_EQ(item("progressCourseButtonBar").property("selectedIndex"), 1);
+
+    // A choice made elsewhere moves the tab that is shown.
+    proxy<DataProxy>().set(DataProxy::CURRENT_COURSE_CLASS, "listening");
+    advance(2s);
+    EXPECT_TRUE(textOf("progressBar/commentLabel").startsWith("Listening: your average score is"));
+}
+
+TEST_F(ProgressResults, TheGridSortsByTheHeadingTappedAndBackAgain)
+{
+    signIn(MEI);
+    openProgress();
+    openTab("score");
+    const auto columnOf = [this](int column) {
+        QStringList cells;
+        for (const QString& row : gridRows())
+            cells.append(row.split('|')[column]);
+        return cells;
+    };
+    tap("scoreGridC3");
+    EXPECT_THAT(columnOf(2).mid(0, 6), ElementsAre("---", "---", "---", "---", "66", "73"));
+    tap("scoreGridC3");
+    EXPECT_THAT(columnOf(2).mid(0, 6), ElementsAre("88", "82", "76", "73", "66", "---"));
+
+    // The sort stays while the learner looks at another tab.
+    openTab("coverage");
+    openTab("score");
+    EXPECT_EQ(columnOf(2).first(), "88");
+    screenshot("progress-scores-sorted");
+}
+
+} // namespace
+} // namespace lumio
