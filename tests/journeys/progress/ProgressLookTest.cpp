@@ -3,21 +3,38 @@
 namespace lumio {
 namespace {
 
-using namespace std::chrono_literals;
+struct Look {
+    const char* language;
+    const char* learner;
+    const char* name;
+};
 
-using ProgressLook = ProgressTest;
+class ProgressLook : public ProgressTest, public testing::WithParamInterface<Look> {};
 
-TEST_F(ProgressLook, Explore)
+TEST_P(ProgressLook, EveryTabIsReadableFullAndEmpty)
 {
-    device.runtime.language = "en";
+    device.runtime.language = GetParam().language;
     launch();
-    signIn(MEI);
+    signIn(GetParam().learner);
     openProgress();
     for (const char* tab : {"coverage", "compare", "analysis", "score"}) {
         openTab(tab);
-        screenshot(QString("explore-") + tab);
+        screenshot(
+            QString("progress-%1-%2-%3").arg(tab, GetParam().name, QString(GetParam().language).left(2)));
+        SCOPED_TRACE(tab);
+        expectReadableTexts(*view<ProgressView>(), QRectF({}, QSizeF(1024, 768)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Learners, ProgressLook,
+                         testing::Values(Look{"en", support::RunningApp::MEI, "full"},
+                                         Look{"en", support::RunningApp::NEWCOMER, "empty"},
+                                         Look{"zh-CN", support::RunningApp::MEI, "full"},
+                                         Look{"zh-CN", support::RunningApp::NEWCOMER, "empty"}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    (info.param.language[0] == 'e' ? "English" : "Chinese");
+                         });
 
 } // namespace
 } // namespace lumio

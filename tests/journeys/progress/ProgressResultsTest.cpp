@@ -101,5 +101,29 @@ TEST_F(ProgressResults, TheGridSortsByTheHeadingTappedAndBackAgain)
     screenshot("progress-scores-sorted");
 }
 
+TEST_F(ProgressResults, AGridOfThousandsOfScoresDrawsOnlyTheRowsInView)
+{
+    QByteArray scores;
+    for (int i = 0; i < 3000; ++i)
+        scores += QString(R"(<score score="%1" duration="%2" datetime="2025-01-01 10:00:00"/>)")
+                      .arg(i % 7 == 0 ? -1 : i % 101)
+                      .arg(60 * (i % 50))
+                      .toUtf8();
+    server.serve("menu-Academic-FullVersion.xml",
+                 R"(<html><head><script id="model" type="application/xml"><menu id="52">
+                    <course id="1" class="reading" caption="Reading"><unit id="2" class="practice-zone" caption="Practice">
+                    <exercise id="3" caption="Drill" href="drill.xml" done="3000">)" +
+                     scores + "</exercise></unit></course></menu></script></head></html>");
+    signIn();
+    openProgress();
+    openTab("score");
+    EXPECT_LT(gridRows().size(), 20);
+    EXPECT_LT(findAll("scoreDetailsDataGrid/text=Drill").size(), 20);
+
+    tap("scoreGridC3");
+    tap("scoreGridC3");
+    EXPECT_TRUE(gridRows().first().startsWith("Practice|Drill|100|")) << gridRows().first().toStdString();
+}
+
 } // namespace
 } // namespace lumio

@@ -17,7 +17,7 @@ public:
     void onRegister() override;
 };
 
-class ProgressMediator final : public ViewMediator<ProgressView, ProgressMenuMediator> {
+class ProgressMediator : public ViewMediator<ProgressView, ProgressMenuMediator> {
 public:
     using ViewMediator::ViewMediator;
 

@@ -7,7 +7,7 @@ namespace lumio {
 /// Four tabs over one content area: coverage, compare, analysis and scores. Each tab is a view of its own
 /// with its own mediator; the state is the selected tab's word, with "_anonymous" for a learner who is not
 /// signed in.
-class ProgressView : public LumioView {
+class ProgressView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isAnonymousUser READ isAnonymousUser NOTIFY anonymousChanged)

@@ -6,7 +6,7 @@ namespace lumio {
 
 /// How the learner's time divides between the courses: one bar of a segment per course, a box per course
 /// and the total in whole minutes.
-class ProgressAnalysisView : public LumioView {
+class ProgressAnalysisView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY segmentsChanged)

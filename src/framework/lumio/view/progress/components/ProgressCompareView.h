@@ -10,7 +10,7 @@ class SpinnerDropDownList;
 namespace lumio {
 
 /// The learner's average in each course beside everyone's, worldwide or in one country, two columns a course.
-class ProgressCompareView : public LumioView {
+class ProgressCompareView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList countryDataProvider MEMBER m_countries NOTIFY countriesChanged)

@@ -9,8 +9,10 @@ class ProgressCourseButtonBar;
 
 /// The base of the tabs that report on one course at a time, with a course bar to choose it and a bar
 /// with one of its figures. The choice is shared: the mediator keeps it in the data proxy.
-class ProgressCourseView : public LumioView {
+class ProgressCourseView : public lumio::LumioView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The coverage and scores tabs are its kinds")
     Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseClassChanged)
 
 public:

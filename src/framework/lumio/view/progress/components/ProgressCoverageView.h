@@ -6,7 +6,7 @@ namespace lumio {
 
 /// How much of one course the learner has done: its coverage, and a block for each unit with a mark for
 /// each exercise. The practice zone is shown by its groups, a row each, with a small mark per exercise.
-class ProgressCoverageView : public ProgressCourseView {
+class ProgressCoverageView : public lumio::ProgressCourseView {
     Q_OBJECT
     QML_ELEMENT
     /// Records of `caption`, `practice` and `rows`. A row has `caption` and `state`, and in the practice

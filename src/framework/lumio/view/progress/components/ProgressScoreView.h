@@ -6,10 +6,10 @@
 namespace lumio {
 
 /// Every score of one course, in a grid that sorts by a tap on a heading, under the course's average.
-class ProgressScoreView : public ProgressCourseView {
+class ProgressScoreView : public lumio::ProgressCourseView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(lumio::ScoreTableModel* tableDataProvider READ tableDataProvider CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* tableDataProvider READ tableDataProvider CONSTANT)
     Q_PROPERTY(QStringList columnTitles MEMBER m_columnTitles NOTIFY columnTitlesChanged)
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)
     Q_PROPERTY(bool sortAscending READ isSortAscending NOTIFY sortChanged)

@@ -10,8 +10,6 @@ namespace lumio {
 /// keeps the order that the grid's headings promise, and is stable, so that equal rows stay in menu order.
 class ScoreTableModel : public QAbstractTableModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A scores tab makes it")
 
 public:
     enum Column { UNIT, EXERCISE, SCORE, DURATION, DATE, COLUMN_COUNT };
