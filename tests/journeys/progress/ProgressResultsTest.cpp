@@ -18,7 +18,7 @@ TEST_F(ProgressResults, EveryTabShowsTheExercisesJustFinishedAndTheNextLearnerSe
     openTab("score");
     EXPECT_TRUE(sees("ScoreEmptyScoreLabelButton"));
     openTab("analysis");
-    EXPECT_EQ(textOf("analysisTimeLabel"), "You have studied for 0 minutes");
+    EXPECT_EQ(textOf("analysisTimeLabel"), "Minutes of study: 0");
 
     markUnanswered("Sentence completion", "Gardens in the sky", 150s);
     markUnanswered("Scanning for detail", "Scan the library notice", 40s);
@@ -27,7 +27,7 @@ TEST_F(ProgressResults, EveryTabShowsTheExercisesJustFinishedAndTheNextLearnerSe
     EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 14%");
     EXPECT_EQ(findAll("exerciseIndicator/doneIcon").size(), 2);
     openTab("analysis");
-    EXPECT_EQ(textOf("analysisTimeLabel"), "You have studied for 3 minutes");
+    EXPECT_EQ(textOf("analysisTimeLabel"), "Minutes of study: 3");
     EXPECT_EQ(textOf("readingAnalysisBox/timeLabel"), "3 mins");
     EXPECT_EQ(textOf("writingAnalysisBox/timeLabel"), "---");
 
@@ -99,6 +99,40 @@ TEST_F(ProgressResults, TheGridSortsByTheHeadingTappedAndBackAgain)
     openTab("score");
     EXPECT_EQ(columnOf(2).first(), "88");
     screenshot("progress-scores-sorted");
+}
+
+TEST_F(ProgressResults, TheTimeBarSplitsByCourseAndCountsWholeMinutes)
+{
+    const QString course = R"(<course id="%1" class="%2" caption="%2"><unit id="%10" class="practice-zone">
+        <exercise id="%11" href="a.xml" done="1"><score score="50" duration="%3" datetime="2025-01-01 10:00:00"/>
+        </exercise></unit></course>)";
+    const auto serveDurations = [&](int reading, int writing, int speaking) {
+        server.serve(
+            "menu-Academic-FullVersion.xml",
+            (R"(<html><head><script id="model" type="application/xml"><menu id="52">)" +
+             course.arg(1).arg("reading").arg(reading) + course.arg(2).arg("writing").arg(writing) +
+             course.arg(3).arg("speaking").arg(speaking) +
+             R"(<course id="4" class="listening" caption="listening"/></menu></script></head></html>)")
+                .toUtf8());
+    };
+    serveDurations(600, 300, 300);
+    signIn();
+    openProgress();
+    openTab("analysis");
+    EXPECT_EQ(textOf("analysisTimeLabel"), "Minutes of study: 20");
+    const qreal whole = item("stackedChart").parentItem()->width();
+    EXPECT_DOUBLE_EQ(item("readingSegment").width(), whole / 2);
+    EXPECT_DOUBLE_EQ(item("writingSegment").width(), whole / 4);
+    EXPECT_EQ(item("listeningSegment").width(), 0);
+    EXPECT_EQ(textOf("listeningAnalysisBox/timeLabel"), "---");
+    EXPECT_EQ(textOf("readingAnalysisBox/shareLabel"), "50% of your time");
+
+    serveDurations(59, 60, 0);
+    signOut();
+    signIn();
+    openProgress();
+    openTab("analysis");
+    EXPECT_EQ(textOf("analysisTimeLabel"), "Minutes of study: 1");
 }
 
 TEST_F(ProgressResults, AGridOfThousandsOfScoresDrawsOnlyTheRowsInView)

@@ -1,4 +1,5 @@
 #include "app/tolva/view/progress/ProgressView.h"
+#include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/DataProxy.h"
 #include "framework/lumio/view/progress/components/ProgressCoverageView.h"
 #include "platform/ui/Slot.h"
@@ -31,6 +32,7 @@ TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
             EXPECT_EQ(progressState(), tab + suffix);
         }
         if (anonymous) {
+            screenshot("progress-anonymous");
             // The exam's own copy of the screen is served alike.
             auto* own = new tolva::ProgressView;
             own->setParentItem(&stage().root());
@@ -42,20 +44,32 @@ TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
     }
 }
 
-TEST_F(ProgressTabs, ATabShownAgainIsTheSameViewServedByANewMediator)
+TEST_F(ProgressTabs, ATabShownAgainIsTheSameViewRefilledByANewMediator)
 {
     signIn(MEI);
+    const size_t menuLoads = server.calls("xhtmlLoad").size();
     openProgress();
     ProgressCoverageView* coverage = view<ProgressCoverageView>();
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 64%");
     openTab("score");
     EXPECT_EQ(view<ProgressCoverageView>(), nullptr);
 
-    // Only a mediator made for the new showing hears of this.
-    proxy<DataProxy>().set(DataProxy::CURRENT_COURSE_CLASS, "speaking");
+    // A score that arrives meanwhile, for the course that the tab still has.
+    send({LXNotifications::SCORE_WRITTEN, amf::Value::object({{"exerciseID", "1402"},
+                                                              {"score", 80},
+                                                              {"duration", 300},
+                                                              {"dateStamp", "2025-03-01 10:00:00"}})});
     openTab("coverage");
     EXPECT_EQ(view<ProgressCoverageView>(), coverage);
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 71%");
+
+    // Only a mediator made for the new showing hears of this.
+    openTab("score");
+    proxy<DataProxy>().set(DataProxy::CURRENT_COURSE_CLASS, "speaking");
+    openTab("coverage");
     EXPECT_TRUE(textOf("progressBar/commentLabel").startsWith("Speaking: you have done"));
     EXPECT_THAT(visibleTexts("progressCoverageDateGroup").mid(0, 1), ElementsAre("Question zone"));
+    EXPECT_EQ(server.calls("xhtmlLoad").size(), menuLoads);
 
     // A screen made anew opens on coverage.
     openTab("analysis");
