@@ -78,5 +78,42 @@ TEST_F(ProgressTabs, ATabShownAgainIsTheSameViewRefilledByANewMediator)
     EXPECT_EQ(progressState(), "coverage");
 }
 
+TEST_F(ProgressTabs, CoverageMarksFollowDoneAndDisabledAsEachKindOfUnitShowsThem)
+{
+    server.serve("menu-Academic-FullVersion.xml", R"(<html><head><script id="model" type="application/xml">
+        <menu id="52"><course id="1" class="reading" caption="Reading">
+          <groups><group id="1" caption="Open"/><group id="2" caption="Locked" enabledFlag="11"/>
+                  <group id="3" caption="Empty"/></groups>
+          <unit id="10" class="practice-zone" caption="Practice">
+            <exercise id="11" group="1" caption="a" href="a.xml" done="2"/>
+            <exercise id="12" group="1" caption="b" href="b.xml" enabledFlag="9"/>
+            <exercise id="13" group="2" caption="c" href="c.xml" done="1"/>
+            <exercise id="14" caption="d" href="d.xml" done="1"/>
+            <exercise id="15" group="9" caption="e" href="e.xml" done="1"/>
+          </unit>
+          <unit id="20" class="exam-practice" caption="Tests">
+            <exercise id="21" caption="f" href="f.xml" done="1" enabledFlag="9"/>
+            <exercise id="22" caption="g" href="g.xml" done="0" enabledFlag="3"/>
+            <exercise id="23" caption="h" href="h.xml" done="1"/>
+          </unit></course></menu></script></head></html>)");
+    signIn();
+    openProgress();
+
+    QStringList shown;
+    for (const QVariant& unit : view<ProgressCoverageView>()->property("units").toList()) {
+        for (const QVariant& row : unit.toMap()["rows"].toList()) {
+            QString line = row.toMap()["caption"].toString() + ' ' + row.toMap()["state"].toString();
+            for (const QVariant& mark : row.toMap()["marks"].toList())
+                line += ' ' + mark.toMap()["caption"].toString() + '=' + mark.toMap()["state"].toString();
+            shown.append(line);
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("Open todo a=done b=todo", "Locked disabled c=done", "Empty todo",
+                                   "f disabled", "g todo", "h done"));
+    EXPECT_EQ(findAll("exerciseIndicator").size(), 3);
+    // a, c and h, and the legend's.
+    EXPECT_EQ(findAll("doneIcon").size(), 4);
+}
+
 } // namespace
 } // namespace lumio
