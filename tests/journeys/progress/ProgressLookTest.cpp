@@ -7,6 +7,7 @@ struct Look {
     const char* language;
     const char* learner;
     const char* name;
+    QSize size{1024, 768};
 };
 
 class ProgressLook : public ProgressTest, public testing::WithParamInterface<Look> {};
@@ -15,6 +16,7 @@ TEST_P(ProgressLook, EveryTabIsReadableFullAndEmpty)
 {
     device.runtime.language = GetParam().language;
     launch();
+    resize(GetParam().size.width(), GetParam().size.height());
     signIn(GetParam().learner);
     openProgress();
     for (const char* tab : {"coverage", "compare", "analysis", "score"}) {
@@ -22,7 +24,7 @@ TEST_P(ProgressLook, EveryTabIsReadableFullAndEmpty)
         screenshot(
             QString("progress-%1-%2-%3").arg(tab, GetParam().name, QString(GetParam().language).left(2)));
         SCOPED_TRACE(tab);
-        expectReadableTexts(*view<ProgressView>(), QRectF({}, QSizeF(1024, 768)));
+        expectReadableTexts(*view<ProgressView>(), QRectF({}, GetParam().size));
     }
 }
 
@@ -30,10 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Learners, ProgressLook,
                          testing::Values(Look{"en", support::RunningApp::MEI, "full"},
                                          Look{"en", support::RunningApp::NEWCOMER, "empty"},
                                          Look{"zh-CN", support::RunningApp::MEI, "full"},
-                                         Look{"zh-CN", support::RunningApp::NEWCOMER, "empty"}),
+                                         Look{"zh-CN", support::RunningApp::NEWCOMER, "empty"},
+                                         Look{"en", support::RunningApp::MEI, "wide", {1280, 800}},
+                                         Look{"zh-CN", support::RunningApp::MEI, "large", {2048, 1536}}),
                          [](const auto& info) {
                              return std::string(info.param.name) +
-                                    (info.param.language[0] == 'e' ? "English" : "Chinese");
+                                    (info.param.language[0] == 'e' ? "English" : "Chinese") +
+                                    std::to_string(info.param.size.width());
                          });
 
 } // namespace
