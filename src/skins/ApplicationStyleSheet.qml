@@ -84,4 +84,11 @@ SkinStyleSheet {
     SkinRule { view: "tolva::SpeakingTestView"; styleName: "recording"; skin: "tolva/zone/speakingtest/RecordingSpeakingTestSkin.qml" }
 
     // Progress, profile and information pages
+    SkinRule { view: "lumio::ProgressView"; skin: "tolvakite/progress/ProgressSkin.qml" }
+    SkinRule { view: "lumio::ProgressCoverageView"; skin: "tolvakite/progress/ProgressCoverageSkin.qml" }
+    SkinRule { view: "lumio::ProgressCompareView"; skin: "tolvakite/progress/ProgressCompareSkin.qml" }
+    SkinRule { view: "lumio::ProgressAnalysisView"; skin: "tolvakite/progress/ProgressAnalysisSkin.qml" }
+    SkinRule { view: "lumio::ProgressScoreView"; skin: "tolvakite/progress/ProgressScoreSkin.qml" }
+    SkinRule { view: "lumio::ProgressCourseButtonBar"; skin: "tolva/progress/ui/ProgressCourseButtonBarSkin.qml" }
+    SkinRule { view: "lumio::ProgressBarRenderer"; skin: "tolva/progress/ui/ProgressBarRendererSkin.qml" }
 }

@@ -62,6 +62,10 @@ QtObject {
     readonly property color listeningExamPracticeDarkColor: "#362878"
     readonly property color listeningTint: "#EBE7FC"
 
+    // Progress: exercises not done yet, and those that cannot be done.
+    readonly property color progressTodo: "#B3B3B3"
+    readonly property color progressDisabled: "#E6E6E6"
+
     readonly property font score: theme.typeStyle(64, Font.Bold)
     readonly property font display: theme.typeStyle(44, Font.Bold)
     readonly property font greeting: theme.typeStyle(32, Font.Bold)

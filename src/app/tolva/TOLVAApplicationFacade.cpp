@@ -5,6 +5,7 @@
 #include "app/tolva/view/candidates/CandidatesView.h"
 #include "app/tolva/view/home/HomeMediator.h"
 #include "app/tolva/view/login/LoginView.h"
+#include "app/tolva/view/progress/ProgressView.h"
 #include "app/tolva/view/title/TitleMediator.h"
 #include "app/tolva/view/zone/ExamPracticeZoneSectionView.h"
 #include "app/tolva/view/zone/VideoSectionMediators.h"
@@ -41,6 +42,7 @@ TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(s
     mapView<SpeakingTestView, SpeakingTestMediator>();
 
     // Progress, profile and information pages
+    mapView<ProgressView, ProgressMediator>();
 
     registerCommand<TOLVARegisterCommand>(TOLVANotifications::TOLVA_REGISTER);
     registerCommand<TOLVAStartupCommand>(lumio::LXNotifications::STARTUP);

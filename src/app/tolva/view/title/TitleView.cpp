@@ -6,6 +6,7 @@
 #include "app/tolva/view/zone/ZoneView.h"
 #include "framework/common/vo/manageable/User.h"
 #include "framework/lumio/view/exercise/ExerciseView.h"
+#include "framework/lumio/view/progress/ProgressView.h"
 #include "framework/util/DateUtil.h"
 #include "framework/util/StateUtil.h"
 #include "platform/base/Connect.h"
@@ -29,6 +30,7 @@ QMap<QString, ViewClass> firstViews()
     return {
         {"homeViewNavigator", ViewClass::of<HomeView>()},
         {"candidatesViewNavigator", ViewClass::of<CandidatesView>()},
+        {"myProgressViewNavigator", ViewClass::of<lumio::ProgressView>()},
     };
 }
 
@@ -37,6 +39,7 @@ lumio::NavStateMap::Entries viewsByState()
     return {
         {"home", {.viewClass = ViewClass::of<HomeView>()}},
         {"candidates", {.viewClass = ViewClass::of<CandidatesView>()}},
+        {"progress", {.viewClass = ViewClass::of<lumio::ProgressView>()}},
         {"zone", {.viewClass = ViewClass::of<ZoneView>(), .stack = true}},
         {"exercise",
          {.viewClass = ViewClass::of<lumio::ExerciseView>(), .stack = true, .parentState = "zone"}},
