@@ -1,6 +1,8 @@
 #include "framework/controls/video/players/MvxVideoPlayer.h"
 #include "tests/journeys/video/VideoTest.h"
 
+#include <QFile>
+
 namespace controls {
 namespace {
 
@@ -51,6 +53,28 @@ struct RealPlayback : VideoTest {
 
     std::unique_ptr<video::Engines> simulated;
 };
+
+/// Whether a shared library whose name holds `name` is mapped into this process.
+bool isLoaded(const QByteArray& name)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// Runs in a program of its own, where nothing has loaded the web view before.
+using RealFirstUse = RealPlayback;
+
+TEST_F(RealFirstUse, TheWebViewIsLoadedOnlyForTheFirstVideo)
+{
+    openZone("advice");
+    EXPECT_FALSE(isLoaded("WebView"));
+    EXPECT_FALSE(isLoaded("WebEngine"));
+
+    choose(FIRST_ADVICE);
+    ASSERT_TRUE(shows("videoPlayer", {0.91, 0.255}, QColor("#FFC857")));
+    EXPECT_TRUE(isLoaded("libQt6WebViewQuick"));
+    EXPECT_TRUE(isLoaded("libQt6WebEngineCore"));
+}
 
 TEST_F(RealPlayback, TheMediaPlayerPausesSeeksFillsTheScreenAndEnds)
 {

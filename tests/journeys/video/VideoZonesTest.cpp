@@ -1,4 +1,5 @@
 #include "framework/common/CommonNotifications.h"
+#include "framework/controls/video/players/MvxVideoPlayer.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "tests/journeys/video/VideoTest.h"
 
@@ -43,6 +44,27 @@ TEST_F(VideoZones, EachStretchInTheMediaPlayerIsWrittenOnceUnderItsOwnVideo)
     EXPECT_LT(item("videoDisplay").width(), 518);
     tapAndSettle("practiceZoneViewNavigatorTab");
     EXPECT_THAT(scores(), SizeIs(4));
+}
+
+TEST_F(VideoZones, AReplayCountsForItsVideoWithoutTheTimeBetween)
+{
+    useDesktop();
+    openZone("advice");
+    tap(FIRST_ADVICE);
+    advance(150s);
+    EXPECT_TRUE(sees("placeholderImage"));
+    advance(60s);
+
+    // The player's own controls lie under the poster, so the replay comes from the player itself.
+    auto& player = *view<MvxVideoPlayer>();
+    player.play();
+    advance(7s);
+    player.pause();
+    advance(60s);
+    tap(SECOND_ADVICE);
+    advance(4s);
+    tapAndSettle("practiceZoneViewNavigatorTab");
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1200.1201 120", "52.1000.1200.1201 7", "52.1000.1200.1202 4"));
 }
 
 struct Ending {
