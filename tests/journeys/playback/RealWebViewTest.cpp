@@ -69,7 +69,8 @@ TEST_F(RealWebView, APageReachesNeitherFilesNorTheApplication)
         return isNear(seen, SEALED) || isNear(seen, OPEN);
     })) << "the page shows "
         << seen.name().toStdString() << ", not its verdict";
-    EXPECT_TRUE(isNear(seen, SEALED)) << "the page could read a file or reach the application";
+    EXPECT_TRUE(isNear(seen, SEALED))
+        << "the page could read a file or reach the application: " << seen.name().toStdString();
 }
 
 } // namespace
