@@ -93,6 +93,11 @@ TEST_P(EndOfViewing, WritesTheStretchOnceAndLeavesNoSound)
     tapAndSettle(ending.button);
     advance(5s);
     EXPECT_THAT(scores(), ElementsAre(isAdvice ? "52.1000.1200.1201 12" : "52.1000.1100.1103 12"));
+    QStringList operations;
+    for (const devserver::Call& call : server.calls())
+        operations.append(call.operation);
+    EXPECT_THAT(operations.first(operations.indexOf("writeScore")), Not(Contains("logout")))
+        << "the score must reach the server while the learner is signed in";
     EXPECT_EQ(playing(), "");
     EXPECT_THAT(device.screen.webView ? device.screen.webView->content.toStdString() : "",
                 Not(HasSubstr("mp4")));
