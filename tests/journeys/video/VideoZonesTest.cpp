@@ -159,6 +159,27 @@ TEST_F(VideoZones, TheChosenChannelSurvivesARestart)
     EXPECT_THAT(shownPage(), HasSubstr(server.url("/content/tolva/video/reading-time.mp4").toStdString()));
 }
 
+TEST_F(VideoZones, OneChannelNeedsNoChoiceAndWithoutAnyNothingLoads)
+{
+    const auto channel = [](const QString& name, const QString& caption) {
+        return "<channel name=\"" + name + "\" caption=\"" + caption +
+               "\">\n        <streamingMedia>{contentPath}/video/</streamingMedia>\n    </channel>";
+    };
+    editConfig(channel("vimeo", "Ch2"), "");
+    openZone("advice");
+    EXPECT_FALSE(sees("channelList"));
+    choose(FIRST_ADVICE);
+    EXPECT_THAT(shownPage(), HasSubstr("reading-time.mp4"));
+
+    editConfig(channel("android-rackspace", "Ch1"), "");
+    launch();
+    openZone("advice");
+    choose(FIRST_ADVICE);
+    EXPECT_EQ(shownPage(), "");
+    EXPECT_THAT(server.requests(".rss"), SizeIs(1));
+    EXPECT_EQ(textOf("videoNotice"), "This video cannot be played at the moment.");
+}
+
 TEST_F(VideoZones, ALateStreamListStartsNothing)
 {
     useDesktop();
