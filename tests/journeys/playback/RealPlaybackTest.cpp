@@ -1,6 +1,7 @@
 #include "framework/controls/video/players/MvxVideoPlayer.h"
 #include "tests/journeys/video/VideoTest.h"
 
+#include <QAudioOutput>
 #include <QFile>
 
 namespace controls {
@@ -94,6 +95,13 @@ TEST_F(RealPlayback, TheMediaPlayerPausesSeeksFillsTheScreenAndEnds)
     EXPECT_TRUE(support::waitUntil([&] { return caption() != firstCaption; }));
     EXPECT_NEAR(player.position(), player.duration() / 2, 1);
     screenshot("real-full-screen");
+
+    tap("muteButton");
+    const auto* sound = item("videoDisplay").findChild<QAudioOutput*>();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->volume(), 0);
+    tap("volumeSlider");
+    EXPECT_NEAR(sound->volume(), 0.5, 0.05);
 
     player.seek(player.duration() - 1);
     tap("playPauseButton");
