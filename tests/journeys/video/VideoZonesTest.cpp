@@ -60,11 +60,15 @@ TEST_F(VideoZones, AReplayCountsForItsVideoWithoutTheTimeBetween)
     player.play();
     advance(7s);
     player.pause();
+    player.play();
+    advance(750ms);
+    player.pause();
     advance(60s);
     tap(SECOND_ADVICE);
     advance(4s);
     tapAndSettle("practiceZoneViewNavigatorTab");
-    EXPECT_THAT(scores(), ElementsAre("52.1000.1200.1201 120", "52.1000.1200.1201 7", "52.1000.1200.1202 4"));
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1200.1201 120", "52.1000.1200.1201 7", "52.1000.1200.1201 0",
+                                      "52.1000.1200.1202 4"));
 }
 
 struct Ending {
