@@ -1,4 +1,5 @@
 #include "framework/common/CommonNotifications.h"
+#include "framework/controls/video/players/MvxVideoPlayer.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "tests/journeys/video/VideoTest.h"
 
@@ -45,6 +46,31 @@ TEST_F(VideoZones, EachStretchInTheMediaPlayerIsWrittenOnceUnderItsOwnVideo)
     EXPECT_THAT(scores(), SizeIs(4));
 }
 
+TEST_F(VideoZones, AReplayCountsForItsVideoWithoutTheTimeBetween)
+{
+    useDesktop();
+    openZone("advice");
+    tap(FIRST_ADVICE);
+    advance(150s);
+    EXPECT_TRUE(sees("placeholderImage"));
+    advance(60s);
+
+    // The player's own controls lie under the poster, so the replay comes from the player itself.
+    auto& player = *view<MvxVideoPlayer>();
+    player.play();
+    advance(7s);
+    player.pause();
+    player.play();
+    advance(750ms);
+    player.pause();
+    advance(60s);
+    tap(SECOND_ADVICE);
+    advance(4s);
+    tapAndSettle("practiceZoneViewNavigatorTab");
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1200.1201 120", "52.1000.1200.1201 7", "52.1000.1200.1201 0",
+                                      "52.1000.1200.1202 4"));
+}
+
 struct Ending {
     const char* name;
     const char* button;
@@ -71,6 +97,11 @@ TEST_P(EndOfViewing, WritesTheStretchOnceAndLeavesNoSound)
     tapAndSettle(ending.button);
     advance(5s);
     EXPECT_THAT(scores(), ElementsAre(isAdvice ? "52.1000.1200.1201 12" : "52.1000.1100.1103 12"));
+    QStringList operations;
+    for (const devserver::Call& call : server.calls())
+        operations.append(call.operation);
+    EXPECT_THAT(operations.first(operations.indexOf("writeScore")), Not(Contains("logout")))
+        << "the score must reach the server while the learner is signed in";
     EXPECT_EQ(playing(), "");
     EXPECT_THAT(device.screen.webView ? device.screen.webView->content.toStdString() : "",
                 Not(HasSubstr("mp4")));
@@ -130,6 +161,27 @@ TEST_F(VideoZones, TheChosenChannelSurvivesARestart)
     openZone("advice");
     choose(FIRST_ADVICE);
     EXPECT_THAT(shownPage(), HasSubstr(server.url("/content/tolva/video/reading-time.mp4").toStdString()));
+}
+
+TEST_F(VideoZones, OneChannelNeedsNoChoiceAndWithoutAnyNothingLoads)
+{
+    const auto channel = [](const QString& name, const QString& caption) {
+        return "<channel name=\"" + name + "\" caption=\"" + caption +
+               "\">\n        <streamingMedia>{contentPath}/video/</streamingMedia>\n    </channel>";
+    };
+    editConfig(channel("vimeo", "Ch2"), "");
+    openZone("advice");
+    EXPECT_FALSE(sees("channelList"));
+    choose(FIRST_ADVICE);
+    EXPECT_THAT(shownPage(), HasSubstr("reading-time.mp4"));
+
+    editConfig(channel("android-rackspace", "Ch1"), "");
+    launch();
+    openZone("advice");
+    choose(FIRST_ADVICE);
+    EXPECT_EQ(shownPage(), "");
+    EXPECT_THAT(server.requests(".rss"), SizeIs(1));
+    EXPECT_EQ(textOf("videoNotice"), "This video cannot be played at the moment.");
 }
 
 TEST_F(VideoZones, ALateStreamListStartsNothing)
