@@ -32,6 +32,18 @@ TEST_P(Input, ATapTakesTheFocusFirstAndIsObservedLast)
     EXPECT_EQ(story(), "submit click seen seen submit seen ");
 }
 
+TEST_P(Input, AKeyReachesItsTargetBeforeItsObservers)
+{
+    QObject::connect(&stage(), &ui::Stage::keyPressed, [this](int key) {
+        form.setProperty("story", story() + (key == Qt::Key_Return ? "return " : "key "));
+    });
+    tap("field");
+    type("a");
+    key(Qt::Key_Return);
+    EXPECT_EQ(textOf("field"), "a");
+    EXPECT_EQ(story(), "key submit return ");
+}
+
 TEST_P(Input, AModalWindowKeepsTapsAndKeysFromWhatItCovers)
 {
     auto* window = new ui::TitleWindow;
