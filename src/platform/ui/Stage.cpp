@@ -47,6 +47,9 @@ Stage::Stage(device::Device& device, const QUrl& styleSheet)
 Stage::~Stage()
 {
     clear();
+    // What was put beside the content leaves now, while this is still a stage, and not while the window dies.
+    const QSignalBlocker silence(this);
+    m_root->setParentItem(nullptr);
     contentItem()->disconnect(this);
 }
 

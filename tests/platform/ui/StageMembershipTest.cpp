@@ -135,6 +135,40 @@ TEST_F(StageMembership, IsNotVisibilityAndReachesParentsFirst)
     EXPECT_EQ(told(), "unmediate A, hook A, unmediate C, hook C");
 }
 
+TEST_F(StageMembership, EventsBubbleOutwardsAlongThePathTheyStartedOn)
+{
+    struct Knock {
+        int strength;
+    };
+    auto* outer = new A;
+    auto* inner = new C;
+    auto* origin = new QQuickItem;
+    ui::fillWith(*new QQuickItem(outer), inner);
+    ui::fillWith(*inner, origin);
+    show(outer);
+
+    QStringList heard;
+    const auto hear = [&](const QString& who) {
+        return [&heard, who](const Knock& knock) { heard << who + ' ' + QString::number(knock.strength); };
+    };
+    auto listener = std::make_unique<QObject>();
+    outer->listen<Knock>(listener.get(), hear("gone"));
+    listener.reset();
+    outer->listen<int>(outer, [&](int) { heard << "other type"; });
+    outer->listen<Knock>(outer, hear("outer"));
+    inner->listen<Knock>(inner, [&](const Knock& knock) {
+        hear("inner")(knock);
+        inner->setParentItem(nullptr);
+        inner->deleteLater();
+    });
+
+    ui::SkinnableComponent::dispatch(*origin, Knock{3});
+    EXPECT_THAT(heard, ElementsAre("inner 3", "outer 3"));
+    flush();
+    ui::SkinnableComponent::dispatch(*outer, Knock{4});
+    EXPECT_THAT(heard, ElementsAre("inner 3", "outer 3", "outer 4"));
+}
+
 TEST_F(StageMembership, ASlideMovesBothViewsAndTheHiddenBarThenPutsThemBack)
 {
     showTabs();
