@@ -107,6 +107,19 @@ TEST_F(Shell, AnOfflineStartRecoversAndLaterLossesAreExplained)
     screenshot("startup-no-network");
 }
 
+TEST_F(Shell, WithoutAReconnectIntervalTheNetworkIsCheckedOnlyWhenTheTabletComesToTheFront)
+{
+    editConfig("ReconnectInterval>5<", "ReconnectInterval>0<");
+    signIn();
+    server.stop();
+    advance(10min);
+    EXPECT_EQ(appState(), "title");
+
+    emit device.system.activated();
+    settle();
+    EXPECT_EQ(appState(), "nonetwork");
+}
+
 TEST_F(Shell, AMenuThatCannotBeLoadedEndsTheRunOnEitherEndingPage)
 {
     server.fail("xhtmlLoad");
