@@ -60,6 +60,18 @@ TEST_F(Shell, ShowsABusyPointerDuringCallsOnlyWhereItIsAskedFor)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(Shell, TellsSwipesByTheirWayAcrossAndCountsAnUprightOneAsLeft)
+{
+    launch();
+    drag({700, 300}, {300, 300});
+    drag({300, 300}, {700, 300});
+    drag({500, 200}, {500, 600});
+    QStringList swipes;
+    for (const auto& note : sent(GESTURE_SWIPE_LEFT) + sent(GESTURE_SWIPE_RIGHT))
+        swipes.append(note.name() + ' ' + QString::number(note.body(GESTURE_SWIPE_LEFT)));
+    EXPECT_EQ(swipes, QStringList({"gesture_swipe_left -1", "gesture_swipe_left 0", "gesture_swipe_right 1"}));
+}
+
 TEST_F(Shell, OnlyClosingAFatalErrorExits)
 {
     launch();
