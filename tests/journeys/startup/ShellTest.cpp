@@ -69,7 +69,8 @@ TEST_F(Shell, TellsSwipesByTheirWayAcrossAndCountsAnUprightOneAsLeft)
     QStringList swipes;
     for (const auto& note : sent(GESTURE_SWIPE_LEFT) + sent(GESTURE_SWIPE_RIGHT))
         swipes.append(note.name() + ' ' + QString::number(note.body(GESTURE_SWIPE_LEFT)));
-    EXPECT_EQ(swipes, QStringList({"gesture_swipe_left -1", "gesture_swipe_left 0", "gesture_swipe_right 1"}));
+    EXPECT_EQ(swipes,
+              QStringList({"gesture_swipe_left -1", "gesture_swipe_left 0", "gesture_swipe_right 1"}));
 }
 
 TEST_F(Shell, OnlyClosingAFatalErrorExits)
