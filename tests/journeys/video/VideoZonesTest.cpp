@@ -1,4 +1,5 @@
 #include "framework/common/CommonNotifications.h"
+#include "framework/controls/video/VideoSelector.h"
 #include "framework/controls/video/players/MvxVideoPlayer.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "tests/journeys/video/VideoTest.h"
@@ -118,6 +119,55 @@ INSTANTIATE_TEST_SUITE_P(Ways, EndOfViewing,
                                     (std::get<1>(info.param) ? "Advice" : "Question") +
                                     std::get<2>(info.param).name;
                          });
+
+TEST_F(VideoZones, TheSelectorRemembersTheChoiceItsScriptAndWhetherAnyVideoHadOne)
+{
+    const auto course = [](const QString& id, const QString& name, const QString& items) {
+        return "<course id=\"" + id + "\" class=\"" + name + "\" caption=\"" + name + "\"><unit id=\"" + id +
+               "0\" class=\"advice-zone\">" + items + "</unit></course>";
+    };
+    server.serve(
+        "menu-Academic-FullVersion.xml",
+        (R"(<html><head><script id="model" type="application/xml"><menu id="52">)" +
+         course("1", "reading",
+                R"(<exercise id="11" caption="Free" href="video/reading-time.rss"><script>Notes</script>
+                            </exercise>
+                            <exercise id="12" caption="Bound" href="video/reading-not-given.rss"
+                                      isDependentScript="false"><script>Steps</script></exercise>)") +
+         course("2", "writing", R"(<exercise id="21" caption="Other" href="video/writing-check.rss"/>)") +
+         course("3", "speaking", "") + course("4", "listening", "") + "</menu></script></head></html>")
+            .toUtf8());
+    useDesktop();
+    openZone("advice");
+    VideoSelector* const selector = view<VideoSelector>();
+    const auto state = [selector] {
+        return std::tuple(selector->videoReplayIndex(), selector->isDependentScript(),
+                          selector->isVideoListHasScript(), selector->selectedIndex(),
+                          selector->property("isScriptOpen").toBool());
+    };
+    EXPECT_EQ(state(), std::tuple(-1, false, true, -1, false));
+
+    tap("videoList/text=Bound");
+    EXPECT_EQ(state(), std::tuple(1, true, true, 1, true));
+    tap("adviceVideoLabel");
+    EXPECT_EQ(state(), std::tuple(1, true, true, -1, false));
+    EXPECT_EQ(playing(), "");
+
+    tap("videoList/text=Free");
+    screenshot("video-selector-script");
+    tap("adviceVideoLabel");
+    EXPECT_EQ(state(), std::tuple(0, false, true, 0, false));
+    EXPECT_EQ(playing(), "reading-time.mp4");
+    advance(121s);
+    EXPECT_EQ(state(), std::tuple(0, false, true, -1, false));
+    view<MvxVideoPlayer>()->play();
+    EXPECT_EQ(state(), std::tuple(0, false, true, 0, true));
+
+    tapAndSettle("courseSelector/writing/imageLoader");
+    ASSERT_EQ(view<VideoSelector>(), selector);
+    EXPECT_THAT(visibleTexts("videoList"), ElementsAre("Other"));
+    EXPECT_EQ(state(), std::tuple(0, false, true, -1, false));
+}
 
 TEST_F(VideoZones, TheQuestionTabReturnsToItsZone)
 {
