@@ -84,4 +84,16 @@ SkinStyleSheet {
     SkinRule { view: "tolva::SpeakingTestView"; styleName: "recording"; skin: "tolva/zone/speakingtest/RecordingSpeakingTestSkin.qml" }
 
     // Progress, profile and information pages
+
+    // Profile and information pages
+    SkinRule { view: "tolva::AccountView"; skin: "tolvakite/account/AccountSkin.qml" }
+    SkinRule { view: "tolva::CountdownDisplay"; skin: "tolvakite/account/CountdownDisplaySkin.qml" }
+    SkinRule { view: "tolva::ListeningReadingScoreCalculator"; skin: "tolvakite/account/ListeningReadingScoreCalculatorSkin.qml" }
+    SkinRule { view: "tolva::OverallScoreCalculator"; skin: "tolvakite/account/OverallScoreCalculatorSkin.qml" }
+    SkinRule { view: "ui::DateField"; skin: "tolvakite/account/DateFieldSkin.qml" }
+    SkinRule { view: "tolva::HelpView"; skin: "tolva/help/HelpSkin.qml" }
+    SkinRule { view: "tolva::CreditsView"; skin: "tolva/support/CreditsPageSkin.qml" }
+    SkinRule { view: "tolva::SupportView"; skin: "tolva/support/SupportSkin.qml" }
+    SkinRule { view: "ui::TabbedViewNavigator"; styleName: "support"; skin: "tolva/support/SupportTabbedViewNavigatorSkin.qml" }
+    SkinRule { view: "tolvakite::MoreView"; skin: "tolvakite/more/MoreSkin.qml" }
 }
