@@ -91,6 +91,7 @@ SkinStyleSheet {
     SkinRule { view: "tolva::ListeningReadingScoreCalculator"; skin: "tolvakite/account/ListeningReadingScoreCalculatorSkin.qml" }
     SkinRule { view: "tolva::OverallScoreCalculator"; skin: "tolvakite/account/OverallScoreCalculatorSkin.qml" }
     SkinRule { view: "ui::DateField"; skin: "tolvakite/account/DateFieldSkin.qml" }
+    SkinRule { view: "ui::MonthChooser"; skin: "tolvakite/account/MonthChooserSkin.qml" }
     SkinRule { view: "tolva::HelpView"; skin: "tolva/help/HelpSkin.qml" }
     SkinRule { view: "tolva::CreditsView"; skin: "tolva/support/CreditsPageSkin.qml" }
     SkinRule { view: "tolva::SupportView"; skin: "tolva/support/SupportSkin.qml" }

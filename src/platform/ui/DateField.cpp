@@ -1,5 +1,9 @@
 #include "platform/ui/DateField.h"
 
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/Slot.h"
+#include "platform/ui/Stage.h"
+
 #include <QLocale>
 
 namespace ui {
@@ -20,6 +24,11 @@ DateField::DateField()
         m_monthNames.append(english.standaloneMonthName(month));
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         m_weekdayNames.append(english.standaloneDayName(day, QLocale::NarrowFormat));
+}
+
+DateField::~DateField()
+{
+    delete m_chooser;
 }
 
 void DateField::setSelectedDate(const QDate& date)
@@ -53,19 +62,25 @@ bool DateField::isSelectable(const QDate& date) const
 
 void DateField::open()
 {
-    if (m_isOpen || !isEnabled())
+    if (isOpen() || !isOnStage() || !isEnabled())
         return;
     const QDate earliest = m_minimum.isValid() ? m_minimum : QDate(2000, 1, 1);
     showMonth(firstOfMonth(m_selectedDate.isValid() ? m_selectedDate : earliest));
-    m_isOpen = true;
+    m_chooser = new MonthChooser(*this, mapRectToItem(&stage().root(), boundingRect()));
+    m_chooser->setSize(stage().root().size());
+    stage().popUps().addPopUp(m_chooser);
+    if (m_chooser->skin())
+        m_chooser->skin()->forceActiveFocus(Qt::PopupFocusReason);
     emit openChanged();
 }
 
 void DateField::close()
 {
-    if (!m_isOpen)
+    if (!isOpen())
         return;
-    m_isOpen = false;
+    // Until it is deleted it belongs to this field, which its bindings read.
+    m_chooser->setParent(this);
+    ui::dispose(std::exchange(m_chooser, nullptr).data());
     emit openChanged();
 }
 

@@ -3,8 +3,11 @@
 #include "platform/ui/SkinnableComponent.h"
 
 #include <QDate>
+#include <QPointer>
 
 namespace ui {
+
+class MonthChooser;
 
 /// A field that shows a day and opens a month chooser, in which only the days from `minimum` to `maximum`
 /// can be chosen. The owner writes the field's `text`, so that it can name the day in its own words.
@@ -33,6 +36,7 @@ public:
     static constexpr int DAYS_SHOWN = 42;
 
     DateField();
+    ~DateField() override;
 
     QDate selectedDate() const { return m_selectedDate; }
     /// Raises no `change`.
@@ -43,8 +47,9 @@ public:
     void setMaximum(const QDate& date);
     bool isSelectable(const QDate& date) const;
 
-    bool isOpen() const { return m_isOpen; }
-    /// On the month of the selected day, else of `minimum`; without either, of the year 2000.
+    bool isOpen() const { return m_chooser != nullptr; }
+    /// A pop-up over the stage, on the month of the selected day, else of `minimum`; without either, of the
+    /// year 2000.
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
     Q_INVOKABLE void showPreviousMonth() { showMonth(m_shownMonth.addMonths(-1)); }
@@ -69,6 +74,9 @@ signals:
     void openChanged();
     void monthChanged();
 
+protected:
+    void onRemovedFromStage() override { close(); }
+
 private:
     void showMonth(const QDate& month);
     QDate firstShownDay() const { return m_shownMonth.addDays(1 - m_shownMonth.dayOfWeek()); }
@@ -81,7 +89,24 @@ private:
     QStringList m_monthNames;
     QStringList m_weekdayNames;
     QString m_monthTitlePattern = "{month} {year}";
-    bool m_isOpen = false;
+    QPointer<MonthChooser> m_chooser;
+};
+
+/// The open month chooser of a `DateField`. It covers the stage, so that a press beside it closes it.
+class MonthChooser : public ui::SkinnableComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A DateField opens it")
+    Q_PROPERTY(ui::DateField* field MEMBER m_field CONSTANT)
+    /// Where the field lies on the stage.
+    Q_PROPERTY(QRectF anchor MEMBER m_anchor CONSTANT)
+
+public:
+    MonthChooser(DateField& field, const QRectF& anchor) : m_field(&field), m_anchor(anchor) {}
+
+private:
+    DateField* m_field;
+    QRectF m_anchor;
 };
 
 } // namespace ui

@@ -1,67 +1,75 @@
 import QtQuick
-import QtQuick.Templates as T
 import Bandwise.Skins
 
-// A whole number between two bounds, with a button on each side. `valueModified` tells of the learner's
-// changes only.
-T.SpinBox {
+// A whole number between two bounds, with a button on each side. It holds no value of its own: bind
+// `value`, and take the learner's changes from `valueModified`.
+Rectangle {
     id: control
 
     // The accessible name: the caption that stands beside the stepper.
     property string label
+    property int value
+    property int from: 0
+    property int to: 99
+
+    signal valueModified(int value)
 
     implicitWidth: 132
     implicitHeight: Theme.touchSize
-    leftPadding: Theme.touchSize
-    rightPadding: Theme.touchSize
-    editable: false
+    radius: Theme.fieldRadius
+    color: Theme.card
+    border.color: Theme.outline
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.SpinBox
-    Accessible.name: label
+    Accessible.name: label + " " + value
 
-    background: Rectangle {
-        radius: Theme.fieldRadius
-        color: Theme.card
-        border.color: Theme.outline
-    }
-
-    contentItem: TextLabel {
-        objectName: "valueLabel"
-        text: control.value
-        font: Theme.button
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
-    }
-
-    down.indicator: StepperKey {
+    StepperKey {
         objectName: "decrementButton"
         x: 1
-        pressed: control.down.pressed
         iconName: "remove"
+        text: "-"
+        enabled: control.value > control.from
+        onClicked: control.valueModified(control.value - 1)
     }
 
-    up.indicator: StepperKey {
+    TextLabel {
+        objectName: "valueLabel"
+        anchors.centerIn: parent
+        text: control.value
+        font: Theme.button
+        wrapMode: Text.NoWrap
+        Accessible.ignored: true
+    }
+
+    StepperKey {
         objectName: "incrementButton"
         x: control.width - width - 1
-        pressed: control.up.pressed
         iconName: "add"
+        text: "+"
+        enabled: control.value < control.to
+        onClicked: control.valueModified(control.value + 1)
     }
 
-    component StepperKey: Rectangle {
-        property bool pressed
+    component StepperKey: BaseButton {
+        id: key
+
         property string iconName
 
         y: 1
         width: Theme.touchSize
         height: control.height - 2
         radius: Theme.fieldRadius - 1
-        color: pressed ? Theme.pressed(Theme.mist) : Theme.mist
 
-        Icon {
-            anchors.centerIn: parent
-            name: parent.iconName
-            size: 20
+        background: Rectangle {
+            radius: key.radius
+            color: key.down ? Theme.pressed(Theme.mist) : Theme.mist
+        }
+        contentItem: Item {
+            Icon {
+                anchors.centerIn: parent
+                name: key.iconName
+                size: 20
+            }
         }
     }
 }

@@ -113,7 +113,7 @@ Scroller {
             to: 23
             value: skin.host.examHour
             label: skin.host.copy("hourLabel")
-            onValueModified: skin.host.setExamHour(value)
+            onValueModified: hour => skin.host.setExamHour(hour)
         }
         Caption { objectName: "minuteLabel"; x: 156; y: 262; text: skin.host.copy("minuteLabel") }
         NumberStepper {
@@ -124,7 +124,7 @@ Scroller {
             to: 59
             value: skin.host.examMinute
             label: skin.host.copy("minuteLabel")
-            onValueModified: skin.host.setExamMinute(value)
+            onValueModified: minute => skin.host.setExamMinute(minute)
         }
     }
 
@@ -146,6 +146,7 @@ Scroller {
             wrapMode: Text.NoWrap
         }
         ListeningReadingScoreCalculator {
+            objectName: "listeningReadingScoreCalculator"
             x: Theme.pageMargin
             y: 50
             width: (calculators.width - 3 * Theme.pageMargin - 1) / 2
@@ -159,6 +160,7 @@ Scroller {
             color: Theme.hairline
         }
         OverallScoreCalculator {
+            objectName: "overallScoreCalculator"
             x: calculators.width / 2 + Theme.pageMargin
             y: 50
             width: (calculators.width - 3 * Theme.pageMargin - 1) / 2
@@ -235,7 +237,6 @@ Scroller {
             x: 779
             y: 40
             width: guides.width - x - Theme.largeGap
-            height: 40
             text: skin.host.copy("studyPalnnerDescriptionLabel")
             font: Theme.note
             color: Theme.muted

@@ -129,14 +129,24 @@ Item {
             id: label
         }
         SpinnerDropDownList {
+            id: box
+
             objectName: chooser.objectName + "Box"
             y: 20
             width: chooser.width
             height: Theme.touchSize
             items: skin.host.bands
-            selectedIndex: skin.host.choices[chooser.skill]
             Accessible.name: label.text
+            Component.onCompleted: selectedIndex = skin.host.choices[chooser.skill]
             onChange: skin.host.choose(chooser.skill, selectedIndex)
+        }
+        // The wheel sets the list's choice itself, so the calculator's is handed over, not bound.
+        Connections {
+            target: skin.host
+
+            function onChoicesChanged() {
+                box.selectedIndex = skin.host.choices[chooser.skill];
+            }
         }
     }
 }

@@ -32,11 +32,9 @@ TEST_F(Countdown, ShowsWholeDaysHoursMinutesAndSecondsLeft)
     };
     for (const auto& [remaining, expected] : cases) {
         display.setProperty("targetDate", device.time.now().addMSecs(remaining));
-        display.refresh();
         EXPECT_EQ(fields(), expected) << remaining;
     }
     display.setProperty("targetDate", QDateTime());
-    display.refresh();
     EXPECT_EQ(fields(), QStringList({"--", "--", "--", "--"}));
     EXPECT_EQ(device.time.now(), now);
 }

@@ -24,6 +24,13 @@ void CountdownDisplay::onRemovedFromStage()
     m_timer.stop();
 }
 
+void CountdownDisplay::setTargetDate(const QDateTime& date)
+{
+    m_targetDate = date;
+    if (isOnStage())
+        refresh();
+}
+
 void CountdownDisplay::refresh()
 {
     const qint64 remaining = m_targetDate.isValid() ? device().scheduler->now().msecsTo(m_targetDate) : -1;

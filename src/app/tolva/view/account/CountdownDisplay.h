@@ -13,8 +13,7 @@ namespace tolva {
 class CountdownDisplay : public ui::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
-    /// Counted from the next refresh on.
-    Q_PROPERTY(QDateTime targetDate MEMBER m_targetDate)
+    Q_PROPERTY(QDateTime targetDate READ targetDate WRITE setTargetDate)
     Q_PROPERTY(QString daysText MEMBER m_daysText NOTIFY refreshed)
     Q_PROPERTY(QString hoursText MEMBER m_hoursText NOTIFY refreshed)
     Q_PROPERTY(QString minutesText MEMBER m_minutesText NOTIFY refreshed)
@@ -24,6 +23,9 @@ public:
     /// Often enough that the seconds never seem to stall.
     static constexpr device::Milliseconds REFRESH_PERIOD{100};
 
+    const QDateTime& targetDate() const { return m_targetDate; }
+    /// Shown at once while on the stage.
+    void setTargetDate(const QDateTime& date);
     void refresh();
 
 signals:
