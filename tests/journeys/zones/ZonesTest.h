@@ -29,6 +29,23 @@ protected:
         tapAndSettle("practiceZoneViewNavigatorTab");
     }
 
+    /// Every visible text lies inside `window`, whole, and shows no copy id in its place.
+    static void expectTextsFit(const QQuickItem& item, const QRectF& window)
+    {
+        if (!item.isVisible())
+            return;
+        const QString text = item.inherits("QQuickText") ? item.property("text").toString() : QString();
+        if (!text.isEmpty()) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(text.contains(QRegularExpression("^[a-z]+[A-Z]\\w+$|[{}]"))) << "a raw copy id";
+            EXPECT_FALSE(item.property("truncated").toBool());
+            EXPECT_LE(item.property("contentWidth").toReal(), item.width() + 1);
+            EXPECT_TRUE(window.contains(item.mapRectToScene(item.boundingRect())));
+        }
+        for (const QQuickItem* child : item.childItems())
+            expectTextsFit(*child, window);
+    }
+
     QString titleState() const { return view<TitleView>()->currentState(); }
     QString selectedId() const { return proxy<lumio::LumioProxy>().selectedNode().attribute("id"); }
 
