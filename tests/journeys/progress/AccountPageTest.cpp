@@ -38,6 +38,7 @@ TEST_F(AccountPage, TheExamDateReachesTheServerSurvivesASignInAndDrivesBothCount
     EXPECT_EQ(countdown(), QStringList({"--", "--", "--", "--"}));
     EXPECT_EQ(textOf("examDateField/labelDisplay"), "");
     EXPECT_EQ(textOf("examHours/valueLabel"), "10");
+    EXPECT_FALSE(item("examMinutes/decrementButton").isEnabled());
     screenshot("profile-empty-en");
 
     chooseDay("21");
@@ -101,6 +102,26 @@ TEST_F(AccountPage, APastOrUnreadableDateLeavesTheFieldEmptyAndAStepperKeepsTheP
     EXPECT_EQ(textOf("countdownLabel"), view<AccountView>()->copy("countDownLabel3"));
     tap("examHours/incrementButton");
     EXPECT_EQ(sentBirthday(), "2025-02-20 9:30");
+}
+
+TEST_F(AccountPage, ALateHourOnTheDayTheClocksGoForwardStaysOnThatDay)
+{
+    const QByteArray zone = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "Europe/London");
+    tzset();
+    device.time.setNow(QDateTime({2025, 3, 29}, {10, 0}));
+    signIn(NEWCOMER);
+    openProfile();
+    chooseDay("30");
+    for (int hour = 10; hour < 23; ++hour)
+        tap("examHours/incrementButton");
+    EXPECT_FALSE(item("examHours/incrementButton").isEnabled());
+    EXPECT_EQ(sentBirthday(), "2025-03-30 23:0");
+    EXPECT_EQ(proxy<common::LoginProxy>().user()->examDate(), QDateTime({2025, 3, 30}, {23, 0}));
 }
 
 TEST_F(AccountPage, AFailedUpdateIsShownAndTheChosenDateStays)

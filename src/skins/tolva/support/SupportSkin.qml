@@ -1,7 +1,6 @@
 import QtQuick
 import Bandwise.App
 import Bandwise.Platform
-import Bandwise.Skins
 
 // The help and the credits under two tabs of their own.
 Item {

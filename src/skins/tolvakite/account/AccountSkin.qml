@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Bandwise.App
 import Bandwise.Platform
 import Bandwise.Skins

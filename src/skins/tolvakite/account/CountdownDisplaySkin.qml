@@ -11,12 +11,8 @@ Row {
     required property CountdownDisplay host
 
     spacing: 8
-    Accessible.role: Accessible.StaticText
-    Accessible.name: [0, 1, 2, 3].map(i => tiles.itemAt(i)?.Accessible.name ?? "").join(", ")
 
     Repeater {
-        id: tiles
-
         model: [
             { part: "daysTxt", value: skin.host.daysText, caption: "countdownDays" },
             { part: "hoursTxt", value: skin.host.hoursText, caption: "countdownHours" },
@@ -34,6 +30,7 @@ Row {
             height: 72
             radius: Theme.fieldRadius
             color: Theme.raised
+            Accessible.role: Accessible.StaticText
             Accessible.name: modelData.value + " " + caption.text
 
             TextLabel {

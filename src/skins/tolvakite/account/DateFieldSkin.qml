@@ -28,7 +28,7 @@ BaseButton {
         TextLabel {
             objectName: "labelDisplay"
             x: Theme.gap
-            width: parent.width - x - calendar.width - 2 * Theme.smallGap
+            width: parent.width - x - 22 - 2 * Theme.smallGap
             height: parent.height
             text: skin.text
             verticalAlignment: Text.AlignVCenter
@@ -37,7 +37,6 @@ BaseButton {
             Accessible.ignored: true
         }
         Icon {
-            id: calendar
             x: parent.width - width - 10
             anchors.verticalCenter: parent.verticalCenter
             name: "event"
