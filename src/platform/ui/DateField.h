@@ -27,6 +27,9 @@ class DateField : public ui::SkinnableComponent {
     /// Holds "{month}" and "{year}".
     Q_PROPERTY(QString monthTitlePattern MEMBER m_monthTitlePattern NOTIFY monthChanged)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthChanged)
+    /// The accessible names of the chooser's two buttons.
+    Q_PROPERTY(QString previousMonthLabel MEMBER m_previousMonthLabel NOTIFY monthChanged)
+    Q_PROPERTY(QString nextMonthLabel MEMBER m_nextMonthLabel NOTIFY monthChanged)
     /// The six weeks of the chooser: each day as {day, inMonth, selectable, selected}.
     Q_PROPERTY(QVariantList days READ days NOTIFY monthChanged)
     Q_PROPERTY(bool canShowPreviousMonth READ canShowPreviousMonth NOTIFY monthChanged)
@@ -89,6 +92,8 @@ private:
     QStringList m_monthNames;
     QStringList m_weekdayNames;
     QString m_monthTitlePattern = "{month} {year}";
+    QString m_previousMonthLabel = "Previous month";
+    QString m_nextMonthLabel = "Next month";
     QPointer<MonthChooser> m_chooser;
 };
 

@@ -175,6 +175,33 @@ TEST_F(AccountPage, OnlyDaysFromTodayToAYearAheadCanBeChosen)
     EXPECT_EQ(sentBirthday(), "2026-03-03 10:0");
 }
 
+TEST_F(AccountPage, TheGuidesAndThePlannerOpenInTheBrowser)
+{
+    signIn(NEWCOMER);
+    openProfile();
+    for (const char* guide : {"studyGuide1", "studyGuide4", "studyGuide6", "studyPlannerDownloadButton"})
+        tap(guide);
+    view<AccountView>()->openRegistration();
+    ASSERT_EQ(device.browser.opened.size(), 5);
+    EXPECT_THAT(device.browser.opened[1].toStdString(), testing::EndsWith("/study-guide-listening.pdf"));
+    EXPECT_EQ(device.browser.opened[4], "https://tolva.example.org/register");
+    for (const QString& address : device.browser.opened.mid(0, 4))
+        EXPECT_TRUE(server.backend().site.read(QUrl(address).path()).value_or("").startsWith("%PDF"))
+            << address.toStdString();
+}
+
+TEST_F(AccountPage, ALearnerWithoutAnAccountOfTheirOwnGetsTheCalculatorsAlone)
+{
+    signIn(NEWCOMER);
+    proxy<common::LoginProxy>().user()->userID = "0";
+    openProfile();
+    EXPECT_EQ(view<AccountView>()->currentState(), "fullVersion_anonymous");
+    EXPECT_FALSE(sees("detailsGroup"));
+    EXPECT_FALSE(sees("studyGuideGroup"));
+    EXPECT_TRUE(sees("listeningReadingScoreCalculator"));
+    screenshot("profile-anonymous-en");
+}
+
 TEST_F(AccountPage, TheCalculatorsFlagBadInputAndGiveBands)
 {
     signIn(NEWCOMER);

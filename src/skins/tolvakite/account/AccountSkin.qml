@@ -99,6 +99,8 @@ Scroller {
             monthNames: skin.host.copy("monthNames").split(",")
             weekdayNames: skin.host.copy("weekdayNames").split(",")
             monthTitlePattern: skin.host.copy("monthTitleLabel")
+            previousMonthLabel: skin.host.copy("previousMonthLabel")
+            nextMonthLabel: skin.host.copy("nextMonthLabel")
             Accessible.name: skin.host.copy("testDateLabel")
             onChange: skin.host.examDateFieldChanged()
         }

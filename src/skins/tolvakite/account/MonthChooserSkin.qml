@@ -62,6 +62,7 @@ Item {
                 MonthButton {
                     objectName: "prevMonthButton"
                     iconName: "chevron_left"
+                    text: skin.field.previousMonthLabel
                     enabled: skin.field.canShowPreviousMonth
                     onClicked: skin.field.showPreviousMonth()
                 }
@@ -76,6 +77,7 @@ Item {
                     objectName: "nextMonthButton"
                     x: parent.width - width
                     iconName: "chevron_right"
+                    text: skin.field.nextMonthLabel
                     enabled: skin.field.canShowNextMonth
                     onClicked: skin.field.showNextMonth()
                 }
