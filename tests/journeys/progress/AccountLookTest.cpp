@@ -23,6 +23,9 @@ TEST_P(AccountLook, EveryPageShowsItsTextsWholeFullAndEmpty)
         signIn(learner);
         tapAndSettle("myProfileViewNavigatorTab");
         check(QString("profile-") + (learner == MEI ? "full" : "empty"));
+        resize(1280, 800);
+        check(QString("profile-") + (learner == MEI ? "full" : "empty") + "-1280");
+        resize(1024, 768);
         signOut();
     }
     signIn(MEI);

@@ -210,14 +210,15 @@ Scroller {
             }
         }
         Rectangle {
-            x: 684
+            x: planner.x - 17
             y: 16
             width: 1
             height: 120
             color: Theme.hairline
         }
         Picture {
-            x: 701
+            id: planner
+            x: guides.width - 283
             y: 16
             width: 64
             height: 64
@@ -225,7 +226,7 @@ Scroller {
         }
         TextLabel {
             objectName: "studyPlannerCaptionLabel"
-            x: 779
+            x: planner.x + 78
             y: 14
             width: guides.width - x - Theme.largeGap
             text: skin.host.copy("studyPlannerCaptionLabel")
@@ -235,7 +236,7 @@ Scroller {
         }
         TextLabel {
             objectName: "studyPalnnerDescriptionLabel"
-            x: 779
+            x: planner.x + 78
             y: 40
             width: guides.width - x - Theme.largeGap
             text: skin.host.copy("studyPalnnerDescriptionLabel")
@@ -247,7 +248,7 @@ Scroller {
         }
         SecondaryButton {
             objectName: "studyPlannerDownloadButton"
-            x: 701
+            x: planner.x
             y: 92
             width: guides.width - x - Theme.largeGap
             text: skin.host.copy("studyPlannerDownloadButton")

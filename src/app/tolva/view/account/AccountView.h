@@ -23,8 +23,7 @@ class AccountView : public lumio::LumioView {
     Q_PROPERTY(QString startDateText READ startDateText NOTIFY userChanged)
     /// Invalid while the learner has set none.
     Q_PROPERTY(QDateTime examDate READ examDate NOTIFY examDateChanged)
-    /// The day that the date field shows; invalid when the exam has passed or is not set.
-    Q_PROPERTY(QDate examDay MEMBER m_examDay NOTIFY examDateChanged)
+    /// The day that the date field shows; empty when the exam has passed or is not set.
     Q_PROPERTY(QString examDayText READ examDayText NOTIFY examDateChanged)
     Q_PROPERTY(int examHour MEMBER m_examHour NOTIFY examDateChanged)
     Q_PROPERTY(int examMinute MEMBER m_examMinute NOTIFY examDateChanged)
