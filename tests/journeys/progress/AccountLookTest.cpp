@@ -1,3 +1,5 @@
+#include "app/tolva/view/support/SupportView.h"
+#include "platform/ui/ViewNavigator.h"
 #include "tests/journeys/zones/ZonesTest.h"
 
 namespace tolva {
@@ -37,6 +39,9 @@ TEST_P(AccountLook, EveryPageShowsItsTextsWholeFullAndEmpty)
     check("more-about");
     tapAndSettle("contactButton");
     check("more-contact");
+    qobject_cast<ui::ViewNavigator*>(&item("moreViewNavigator"))->pushView(ui::ViewClass::of<SupportView>());
+    settle();
+    check("support-help", "supportNavigator/tabBar");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountLook, testing::Values("en", "zh-CN"),

@@ -59,6 +59,7 @@ TEST_F(AccountPage, TheExamDateReachesTheServerSurvivesASignInAndDrivesBothCount
     EXPECT_EQ(textOf("noticeLabel"), "You have 18 days until your test.");
 
     // "updateUser" sent no password, so the stored one still lets the learner in.
+    EXPECT_EQ(server.calls("updateUser").back().argument(0)["password"].toString(), "");
     signOut();
     signIn(NEWCOMER);
     openProfile();
