@@ -91,4 +91,17 @@ SkinStyleSheet {
     SkinRule { view: "lumio::ProgressScoreView"; skin: "tolvakite/progress/ProgressScoreSkin.qml" }
     SkinRule { view: "lumio::ProgressCourseButtonBar"; skin: "tolva/progress/ui/ProgressCourseButtonBarSkin.qml" }
     SkinRule { view: "lumio::ProgressBarRenderer"; skin: "tolva/progress/ui/ProgressBarRendererSkin.qml" }
+
+    // Profile and information pages
+    SkinRule { view: "tolva::AccountView"; skin: "tolvakite/account/AccountSkin.qml" }
+    SkinRule { view: "tolva::CountdownDisplay"; skin: "tolvakite/account/CountdownDisplaySkin.qml" }
+    SkinRule { view: "tolva::ListeningReadingScoreCalculator"; skin: "tolvakite/account/ListeningReadingScoreCalculatorSkin.qml" }
+    SkinRule { view: "tolva::OverallScoreCalculator"; skin: "tolvakite/account/OverallScoreCalculatorSkin.qml" }
+    SkinRule { view: "ui::DateField"; skin: "tolvakite/account/DateFieldSkin.qml" }
+    SkinRule { view: "ui::MonthChooser"; skin: "tolvakite/account/MonthChooserSkin.qml" }
+    SkinRule { view: "tolva::HelpView"; skin: "tolva/help/HelpSkin.qml" }
+    SkinRule { view: "tolva::CreditsView"; skin: "tolva/support/CreditsPageSkin.qml" }
+    SkinRule { view: "tolva::SupportView"; skin: "tolva/support/SupportSkin.qml" }
+    SkinRule { view: "ui::TabbedViewNavigator"; styleName: "support"; skin: "tolva/support/SupportTabbedViewNavigatorSkin.qml" }
+    SkinRule { view: "tolvakite::MoreView"; skin: "tolvakite/more/MoreSkin.qml" }
 }

@@ -192,6 +192,21 @@ TEST_F(StageMembership, ASlideMovesBothViewsAndTheHiddenBarThenPutsThemBack)
     EXPECT_FALSE(arriving.parentItem()->clip());
 }
 
+TEST_F(StageMembership, ATurnOfTheTabletDuringASlideLeavesTheTabBarAtTheNewBottom)
+{
+    showTabs();
+    flush();
+    first->pushView(ui::ViewClass::of<B>());
+    advance(150ms);
+    tabs->setSize({1280, 800});
+    settle();
+    first->popView();
+    settle();
+    const QQuickItem& tabBar = item("tabBar");
+    EXPECT_EQ(tabBar.position(), QPointF(0, 800 - tabBar.height()));
+    EXPECT_EQ(first->activeView()->height(), 800 - 64 - tabBar.height());
+}
+
 TEST_F(StageMembership, AHandlerMayDestroyItsOwnView)
 {
     QQuickItem& button = showQml("PrimaryButton { objectName: 'go'; text: 'Go' }");

@@ -29,6 +29,8 @@ public:
     QString productVersionText() const;
     void setUser(const common::User& user);
     void setSelectedNode(const xml::Node& node);
+    /// Before the skin arrives: gives a tab of the build its first view.
+    void setFirstView(const QString& tab, ui::ViewClass view);
 
     /// Signs out instead when the run was started for one exercise or group, which has no menu to go back to.
     Q_INVOKABLE void goBackToMenu();
@@ -54,6 +56,7 @@ protected:
 private:
     void setLogoutEnabled(bool enabled);
 
+    QMap<QString, ui::ViewClass> m_firstViews;
     QString m_noticeText;
     QString m_infoButtonText;
     bool m_logoutEnabled = true;
