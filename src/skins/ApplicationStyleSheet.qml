@@ -89,6 +89,8 @@ SkinStyleSheet {
     SkinRule { view: "lumio::ProgressCompareView"; skin: "tolvakite/progress/ProgressCompareSkin.qml" }
     SkinRule { view: "lumio::ProgressAnalysisView"; skin: "tolvakite/progress/ProgressAnalysisSkin.qml" }
     SkinRule { view: "lumio::ProgressScoreView"; skin: "tolvakite/progress/ProgressScoreSkin.qml" }
+    SkinRule { view: "ui::ButtonBar"; styleName: "progressNavBar"; skin: "tolvakite/progress/ui/NavBarSkin.qml" }
+    SkinRule { view: "ui::ButtonBar"; styleName: "progressNavBar"; platform: "desktop"; skin: "tolva/progress/ui/ProgressNavBarSkin.qml" }
     SkinRule { view: "lumio::ProgressCourseButtonBar"; skin: "tolva/progress/ui/ProgressCourseButtonBarSkin.qml" }
     SkinRule { view: "lumio::ProgressBarRenderer"; skin: "tolva/progress/ui/ProgressBarRendererSkin.qml" }
 

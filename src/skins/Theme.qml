@@ -32,6 +32,11 @@ QtObject {
     readonly property color modalCover: "#5216304F"
     readonly property color underlay: "#1A16304F"
 
+    // The desktop's progress tabs: resting, under the pointer and selected.
+    readonly property color progressTabRest: "#CCCCCC"
+    readonly property color progressTabOver: "#808080"
+    readonly property color progressTabSelected: "#303030"
+
     readonly property color recorderKey: "#1C3A5F"
     readonly property color recorderKeyBase: "#0B1A2C"
     readonly property color recorderKeyHover: "#FABE78"

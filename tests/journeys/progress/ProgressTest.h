@@ -17,7 +17,7 @@ protected:
     /// "coverage", "compare", "analysis" or "score"; lets the bars finish their movement.
     void openTab(const QString& tab)
     {
-        tap("progressNavBar" + tab);
+        tap("progressNavBar/" + tab + "Button");
         advance(std::chrono::seconds(2));
     }
 

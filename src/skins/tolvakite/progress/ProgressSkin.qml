@@ -15,13 +15,11 @@ Item {
     readonly property ProgressAnalysisView analysis: ProgressAnalysisView { objectName: "progressAnalysisView" }
     readonly property ProgressScoreView score: ProgressScoreView { objectName: "progressScoreView" }
 
-    NavBarSkin {
+    ButtonBar {
         objectName: "progressNavBar"
+        styleName: "progressNavBar"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.largeGap
-        tabs: skin.host.tabs
-        selectedIndex: skin.host.selectedTab
-        onTabClicked: (index) => skin.host.selectTab(index)
     }
 
     TextLabel {

@@ -2,6 +2,7 @@
 
 #include "framework/common/vo/config/Config.h"
 #include "framework/lumio/view/progress/components/ProgressCoverageView.h"
+#include "platform/ui/ButtonBar.h"
 
 namespace lumio {
 
@@ -27,15 +28,6 @@ void ProgressView::setAnonymousUser(bool anonymous)
     emit anonymousChanged();
 }
 
-void ProgressView::selectTab(int index)
-{
-    if (index < 0 || index >= static_cast<int>(std::size(TABS)) || index == m_selectedTab)
-        return;
-    m_selectedTab = index;
-    updateState();
-    emit tabsChanged();
-}
-
 QString ProgressView::assetFolder() const
 {
     return config && copyProvider() ? config->assetFolderFor(copyProvider()->getDefaultLanguageCode())
@@ -50,10 +42,13 @@ QString ProgressView::languageAssetFolder() const
 void ProgressView::onSkinAttached()
 {
     LumioView::onSkinAttached();
-    if (part("progressNavBar")) {
-        m_tabs.clear();
+    if (auto* bar = part<ui::ButtonBar>("progressNavBar")) {
+        QVariantList tabs;
         for (const auto& [label, data] : TABS)
-            m_tabs.append(QVariantMap{{"label", copy(label)}, {"data", data}});
+            tabs.append(QVariantMap{{"label", copy(label)}, {"data", data}});
+        bar->setRequireSelection(true);
+        bar->setItems(tabs);
+        base::on(bar, &ui::ButtonBar::change, this, [this] { updateState(); });
     }
     if (part("progressAnonymousLabel"))
         m_anonymousText = copy("progressAnonymousLabel");
@@ -67,7 +62,10 @@ void ProgressView::onSkinAttached()
 
 void ProgressView::updateState()
 {
-    const QString tab = TABS[m_selectedTab].second;
+    // Also before the bar has made its selection, which is the coverage tab.
+    const auto* bar = part<ui::ButtonBar>("progressNavBar");
+    const QString selected = bar ? bar->selectedData() : QString();
+    const QString tab = selected.isEmpty() ? TABS[0].second : selected;
     setCurrentState(m_isAnonymousUser ? tab + "_anonymous" : tab);
 }
 

@@ -1,43 +1,28 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Bandwise.Platform
 import Bandwise.Skins
 
 // The progress tabs on a navy pill; the end tabs are wider than the middle ones.
 Rectangle {
-    id: bar
+    id: skin
 
-    property var tabs: []
-    property int selectedIndex: 0
-    signal tabClicked(int index)
+    required property ButtonBar host
 
-    implicitWidth: row.implicitWidth + 8
+    implicitWidth: dataGroup.implicitWidth + 8
     implicitHeight: 52
     radius: Theme.cardRadius
     color: Theme.navy
-    opacity: enabled ? 1 : Theme.disabledOpacity
+    opacity: skin.host.currentState === "disabled" ? Theme.disabledOpacity : 1
     Accessible.role: Accessible.PageTabList
 
-    Row {
-        id: row
+    ButtonBarGroup {
+        id: dataGroup
 
         x: 4
         y: 4
-
-        Repeater {
-            id: buttons
-
-            model: bar.tabs
-
-            NavBarButtonSkin {
-                required property var modelData
-                required property int index
-
-                objectName: "progressNavBar" + modelData.data
-                minimumWidth: index === 0 || index === buttons.count - 1 ? 135 : 120
-                text: modelData.label
-                selected: index === bar.selectedIndex
-                onClicked: bar.tabClicked(index)
-            }
-        }
+        host: skin.host
+        firstButton: Component { NavBarFirstButtonSkin {} }
+        middleButton: Component { NavBarMiddleButtonSkin {} }
+        lastButton: Component { NavBarLastButtonSkin {} }
     }
 }
