@@ -13,7 +13,7 @@ protected:
         screenshot(name + "-" + GetParam());
         SCOPED_TRACE(name.toStdString());
         expectReadableTexts(within.isEmpty() ? static_cast<QQuickItem&>(*view<TitleView>()) : item(within),
-                       stage().root().boundingRect());
+                            stage().root().boundingRect());
     }
 };
 
