@@ -29,6 +29,8 @@ public:
     QString productVersionText() const;
     void setUser(const common::User& user);
     void setSelectedNode(const xml::Node& node);
+    /// Takes the information text of a course; any other node leaves the last one.
+    void getCourseClass(const xml::Node& node);
 
     /// Signs out instead when the run was started for one exercise or group, which has no menu to go back to.
     Q_INVOKABLE void goBackToMenu();
