@@ -89,7 +89,10 @@ void TitleView::setSelectedNode(const xml::Node& node)
         setCurrentState("zone");
     else if (node.hasName("exercise"))
         setCurrentState("exercise");
+}
 
+void TitleView::getCourseClass(const xml::Node& node)
+{
     static const QHash<QString, QString> infoTexts{{"reading", "infoReadingText"},
                                                    {"listening", "infoListeningText"},
                                                    {"speaking", "infoSpeakingText"},

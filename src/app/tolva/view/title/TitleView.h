@@ -31,6 +31,8 @@ public:
     void setSelectedNode(const xml::Node& node);
     /// Before the skin arrives: gives a tab of the build its first view.
     void setFirstView(const QString& tab, ui::ViewClass view);
+    /// Takes the information text of a course; any other node leaves the last one.
+    void getCourseClass(const xml::Node& node);
 
     /// Signs out instead when the run was started for one exercise or group, which has no menu to go back to.
     Q_INVOKABLE void goBackToMenu();
