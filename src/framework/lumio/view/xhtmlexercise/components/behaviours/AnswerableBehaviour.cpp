@@ -131,7 +131,7 @@ void AnswerableBehaviour::bindDropDown(const Slot& slot, SelectElement& dropDown
 /// An open gap is sent when it loses its focus, not when it is tapped.
 void AnswerableBehaviour::onAnswerClicked(const Slot& slot, InputElement& gap)
 {
-    if (container().stage().isControlKeyDown())
+    if (container().stage().isCtrlDown())
         dispatch(HintEvent{slot.question});
     else if (isLocked(slot.node))
         onAnswerSubmitted(slot, gap);
