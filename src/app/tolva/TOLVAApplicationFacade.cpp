@@ -4,12 +4,12 @@
 #include "app/tolva/controller/TOLVACommands.h"
 #include "app/tolva/view/account/AccountMediator.h"
 #include "app/tolva/view/candidates/CandidatesView.h"
-#include "app/tolva/view/credits/CreditsView.h"
+#include "app/tolva/view/credits/CreditsMediator.h"
 #include "app/tolva/view/help/HelpMediator.h"
 #include "app/tolva/view/home/HomeMediator.h"
 #include "app/tolva/view/login/LoginView.h"
 #include "app/tolva/view/progress/ProgressView.h"
-#include "app/tolva/view/support/SupportView.h"
+#include "app/tolva/view/support/SupportMediator.h"
 #include "app/tolva/view/title/TitleMediator.h"
 #include "app/tolva/view/zone/ExamPracticeZoneSectionView.h"
 #include "app/tolva/view/zone/VideoSectionMediators.h"
@@ -49,8 +49,8 @@ TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(s
     mapView<ProgressView, ProgressMediator>();
     mapView<AccountView, AccountMediator>();
     mapView<HelpView, HelpMediator>();
-    mapView<SupportView, lumio::LumioMediator>();
-    mapView<CreditsView, lumio::LumioMediator>();
+    mapView<SupportView, SupportMediator>();
+    mapView<CreditsView, CreditsMediator>();
 
     registerCommand<TOLVARegisterCommand>(TOLVANotifications::TOLVA_REGISTER);
     registerCommand<TOLVAStartupCommand>(lumio::LXNotifications::STARTUP);

@@ -1,5 +1,6 @@
 #include "app/tolvakite/TOLVAKiteApplicationFacade.h"
 
+#include "app/tolvakite/view/more/MoreMediator.h"
 #include "app/tolvakite/view/more/TabletTitleMediator.h"
 #include "framework/common/CommonNotifications.h"
 
@@ -9,7 +10,7 @@ TOLVAKiteApplicationFacade::TOLVAKiteApplicationFacade(ui::Stage& stage) : TOLVA
 {
     // The more page
     mapView<tolva::TitleView, TabletTitleMediator>();
-    mapView<MoreView, lumio::LumioMediator>();
+    mapView<MoreView, MoreMediator>();
 
     registerCommand<NativeExitCommand>(common::CommonNotifications::EXIT);
 }

@@ -69,6 +69,7 @@ TEST_F(HelpPages, TheMorePageShowsAboutUsFirstAndThenHowToReachUs)
     EXPECT_EQ(item("aboutUsRichText").property("columnCount"), 2);
     EXPECT_FALSE(sees("contactUsRichText1"));
     screenshot("more-about-en");
+    EXPECT_TRUE(support::wasLogged("with mediator MoreMediator"));
 
     tap("contactButton");
     tap("contactButton");
@@ -91,12 +92,14 @@ TEST_F(HelpPages, TheCreditsListTheTeamAndTheSourcesAlsoUnderTheSupportPage)
     EXPECT_EQ(textOf("teamList/memberName"), "Liu Yang");
     EXPECT_EQ(findAll("authenticityList/authenticityRow").size(), 3);
     screenshot("credits-en");
+    EXPECT_TRUE(support::wasLogged("with mediator CreditsMediator"));
 
     // The support page has no tab of its own; a tab can open it.
     tapAndSettle("moreViewNavigatorTab");
     qobject_cast<ui::ViewNavigator*>(&item("moreViewNavigator"))->pushView(ui::ViewClass::of<SupportView>());
     settle();
     EXPECT_EQ(titleState(), "support");
+    EXPECT_TRUE(support::wasLogged("with mediator SupportMediator"));
     EXPECT_EQ(findAll("supportNavigator/dot").size(), 3);
     tapAndSettle("supportNavigator/creditsViewNavigatorTab");
     EXPECT_EQ(item("supportNavigator/creditsViewNavigatorTab/labelDisplay")
