@@ -117,11 +117,17 @@ TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)
 
 TEST_F(Recorder, EachControlKeepsToItsOwnSound)
 {
-    openSpeakingExercise();
+    signIn();
+    recording().audioStatus = "Headset";
+    proxy<lumio::AudioProxy>(MODEL_PROXY_NAME).audioStatus = "Speaker";
+    openItem("speaking/listen-and-repeat.xml");
+    send(lumio::LXNotifications::RECORDER_SHOW);
     say(support::tone(1));
     tap("playComponent");
     tap("compareButton");
     ASSERT_EQ(textOf("compareWaveformView/richText"), "MP3 file size 213kb\nDuration 13.3s");
+    EXPECT_EQ(item("recordWaveformView").property("audioStatus"), "Headset");
+    EXPECT_EQ(item("compareWaveformView").property("audioStatus"), "") << "it records nothing";
 
     send({CLEAR_WAVEFORM, MODEL_PROXY_NAME});
     EXPECT_EQ(textOf("compareWaveformView/richText"), "MP3 file size 0kb\nDuration 0.0s");

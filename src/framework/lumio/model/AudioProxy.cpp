@@ -20,7 +20,7 @@ constexpr qsizetype RESUME_GRAIN = 1024;
 
 AudioProxy::AudioProxy(QString name, bool recordEnabled, std::unique_ptr<IRecorderAdaptor> adaptor)
     : Proxy(std::move(name)), m_usesMicrophone(recordEnabled), m_recordEnabled(recordEnabled),
-      m_channel(*device().speaker, *device().scheduler), m_adaptor(std::move(adaptor))
+      m_channel(*device().speaker, *device().scheduler), m_recorderAdaptor(std::move(adaptor))
 {
 }
 
@@ -106,9 +106,9 @@ void AudioProxy::play(double left, double right)
     if (m_hasPlayed && !m_isPaused)
         stop();
     if (left != right && left >= 0 && right >= 0) {
-        m_suppressPlayhead = true;
-        m_position = sanitizeSamplePosition(left);
-        m_rangeEnd = sanitizeSamplePosition(right);
+        m_suppressPlayheadNotifications = true;
+        m_currentSamplesPosition = sanitizeSamplePosition(left);
+        m_stopPlayingAtSample = sanitizeSamplePosition(right);
     }
 
     m_hasPlayed = true;
@@ -123,17 +123,20 @@ void AudioProxy::play(double left, double right)
 
 qsizetype AudioProxy::feed(std::span<float> block)
 {
-    const double playhead = m_suppressPlayhead ? -1 : audio::framesIn(m_channel.position()) * audio::CHANNELS;
-    sendNotification(PLAYHEAD_POSITION, {playhead, m_position * qsizetype(sizeof(float))}, proxyName());
-    if (m_rangeEnd > 0 && m_position >= m_rangeEnd) {
+    const double playhead =
+        m_suppressPlayheadNotifications ? -1 : audio::framesIn(m_channel.position()) * audio::CHANNELS;
+    sendNotification(PLAYHEAD_POSITION, {playhead, m_currentSamplesPosition * qsizetype(sizeof(float))},
+                     proxyName());
+    if (m_stopPlayingAtSample > 0 && m_currentSamplesPosition >= m_stopPlayingAtSample) {
         stop();
         return 0;
     }
 
-    const qsizetype count = std::clamp<qsizetype>(m_samples->size() - m_position, 0, std::ssize(block));
+    const qsizetype count =
+        std::clamp<qsizetype>(m_samples->size() - m_currentSamplesPosition, 0, std::ssize(block));
     if (count > 0)
-        std::copy_n(m_samples->constData() + m_position, count, block.begin());
-    m_position += count;
+        std::copy_n(m_samples->constData() + m_currentSamplesPosition, count, block.begin());
+    m_currentSamplesPosition += count;
     return count / audio::CHANNELS;
 }
 
@@ -148,25 +151,26 @@ void AudioProxy::pause()
 void AudioProxy::seek(qsizetype position)
 {
     m_isSeek = true;
-    m_position = std::clamp<qsizetype>(position / qsizetype(sizeof(float)), 0, m_samples->size());
+    m_currentSamplesPosition =
+        std::clamp<qsizetype>(position / qsizetype(sizeof(float)), 0, m_samples->size());
     holdPlayback();
 }
 
 void AudioProxy::holdPlayback()
 {
     m_channel.stop();
-    m_position -= m_position % RESUME_GRAIN;
+    m_currentSamplesPosition -= m_currentSamplesPosition % RESUME_GRAIN;
     // The channel counts from its own start, which is no longer the buffer's.
-    m_suppressPlayhead = true;
+    m_suppressPlayheadNotifications = true;
     m_isPaused = true;
 }
 
 void AudioProxy::endPlayback()
 {
     m_channel.stop();
-    m_position = 0;
-    m_rangeEnd = 0;
-    m_suppressPlayhead = false;
+    m_currentSamplesPosition = 0;
+    m_stopPlayingAtSample = 0;
+    m_suppressPlayheadNotifications = false;
     m_isPaused = false;
     sendNotification(PLAYHEAD_POSITION, {}, proxyName());
 }

@@ -25,6 +25,8 @@ public:
     void onRegister() override;
 
     const SampleBuffer& samples() const { return m_samples; }
+    /// A status of the sound device for the controls to show; the proxy itself never sets it.
+    QString audioStatus;
     qsizetype byteLength() const { return m_samples->size() * qsizetype(sizeof(float)); }
     /// Moves an index onto the left value of a frame.
     static qsizetype sanitizeSamplePosition(double index);
@@ -109,12 +111,13 @@ private:
     bool m_hasPlayed = false;
     bool m_isPaused = false;
     bool m_isSeek = false;
-    bool m_suppressPlayhead = false;
-    /// Both are indices; a range end of 0 means that there is no range.
-    qsizetype m_position = 0;
-    qsizetype m_rangeEnd = 0;
+    bool m_suppressPlayheadNotifications = false;
+    /// Both are indices, where the next request of the speaker reads and where a ranged play ends; an end of
+    /// 0 means that there is no range.
+    qsizetype m_currentSamplesPosition = 0;
+    qsizetype m_stopPlayingAtSample = 0;
 
-    std::unique_ptr<IRecorderAdaptor> m_adaptor;
+    std::unique_ptr<IRecorderAdaptor> m_recorderAdaptor;
     std::unique_ptr<QObject> m_download;
     std::unique_ptr<base::Worker> m_encoder;
     bool m_isEncoding = false;

@@ -110,22 +110,22 @@ void AudioProxy::finishEncoding(const mvc::Notification& outcome)
 
 void AudioProxy::saveMP3Data(const QByteArray& mp3)
 {
-    if (m_adaptor) {
+    if (m_recorderAdaptor) {
         m_editionsBeingSaved.append(m_encodedEdition);
-        m_adaptor->saveMp3Data(mp3);
+        m_recorderAdaptor->saveMp3Data(mp3);
     }
 }
 
 void AudioProxy::listenToAdaptor()
 {
-    if (!m_adaptor)
+    if (!m_recorderAdaptor)
         return;
 
-    base::on(m_adaptor.get(), &IRecorderAdaptor::saveComplete, this, [this](const QString& fileName) {
+    base::on(m_recorderAdaptor.get(), &IRecorderAdaptor::saveComplete, this, [this](const QString& fileName) {
         m_savedEdition = std::max(m_savedEdition, m_editionsBeingSaved.takeFirst());
         emit mp3Saved(fileName);
     });
-    base::on(m_adaptor.get(), &IRecorderAdaptor::saveError, this,
+    base::on(m_recorderAdaptor.get(), &IRecorderAdaptor::saveError, this,
              [this](const QString& type, const QString& text) {
                  m_editionsBeingSaved.removeFirst();
                  const auto error = proxy<common::CopyProxy>().getLumioErrorForId(

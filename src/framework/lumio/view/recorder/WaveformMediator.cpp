@@ -27,6 +27,8 @@ void WaveformMediator::onRegister()
     view().isPlatformiPad = config.isPlatformiPad();
     view().isSaveEnabled = !(config.isPlatformTablet() && config.isPlatformiPad());
     view().microphoneName = audio().getMicrophoneName();
+    if (audio().isRecordEnabled())
+        view().audioStatus = audio().audioStatus;
     emit view().settingsChanged();
 
     view().setRecordEnabled(audio().isRecordEnabled());

@@ -26,6 +26,7 @@ class WaveformView : public lumio::LumioView {
     Q_PROPERTY(bool isSaveEnabled MEMBER isSaveEnabled NOTIFY settingsChanged)
     Q_PROPERTY(bool isPlatformiPad MEMBER isPlatformiPad NOTIFY settingsChanged)
     Q_PROPERTY(QString microphoneName MEMBER microphoneName NOTIFY settingsChanged)
+    Q_PROPERTY(QString audioStatus MEMBER audioStatus NOTIFY settingsChanged)
     Q_PROPERTY(bool isCompareEnabled MEMBER m_isCompareEnabled NOTIFY statusChanged)
     Q_PROPERTY(bool isRecording MEMBER m_isRecording NOTIFY statusChanged)
     /// Play, pause, new and save: off from the start of a recording until just after its end.
@@ -68,6 +69,7 @@ public:
 
     QString audioProxyName;
     QString microphoneName;
+    QString audioStatus;
     bool isSaveEnabled = true;
     bool isPlatformiPad = false;
 
