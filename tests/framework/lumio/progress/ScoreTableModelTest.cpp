@@ -35,16 +35,16 @@ QStringList sortedInEveryOrder(QStringList captions, bool (*less)(const QString&
 TEST(ScoreTableModel, SetsSortByTheirNumberAndEmptyCaptionsComeFirst)
 {
     EXPECT_THAT(sortedInEveryOrder({"Set 10", "Set 2", "Set 1b", "Set 1a", "", "Gap fill"},
-                                   &ScoreTableModel::unitLess),
+                                   &ScoreTableModel::sortUnits),
                 ElementsAre("", "Gap fill", "Set 1a", "Set 1b", "Set 2", "Set 10"));
     // Plain comparison of these would go round in a circle.
-    EXPECT_THAT(sortedInEveryOrder({"set 1", "Set 2", "Sez"}, &ScoreTableModel::unitLess),
+    EXPECT_THAT(sortedInEveryOrder({"set 1", "Set 2", "Sez"}, &ScoreTableModel::sortUnits),
                 ElementsAre("set 1", "Set 2", "Sez"));
 }
 
 TEST(ScoreTableModel, ScoresWithoutAValueComeFirstAndNumbersSortByValue)
 {
-    EXPECT_THAT(sortedInEveryOrder({"75", "---", "0", "100", "9", "-1", "9.0"}, &ScoreTableModel::valueLess),
+    EXPECT_THAT(sortedInEveryOrder({"75", "---", "0", "100", "9", "-1", "9.0"}, &ScoreTableModel::sortScores),
                 ElementsAre("---", "-1", "0", "9", "9.0", "75", "100"));
 }
 
@@ -84,7 +84,7 @@ TEST(DurationText, CountsWholeMinutesAndHours)
         {3660, "1 hr 1 min"}, {3719, "1 hr 1 min"}, {7500, "2 hrs 5 mins"},
     };
     for (const auto& [seconds, shown] : cases)
-        EXPECT_EQ(durationText(seconds, word), shown) << seconds;
+        EXPECT_EQ(displayDuration(seconds, word), shown) << seconds;
 }
 
 } // namespace

@@ -33,9 +33,16 @@ void AccountMediator::handleNotification(const mvc::Notification& note)
         view().updateCountDownLabel();
     } else if (note.is(UPDATE_FAILED)) {
         // The page keeps the day just chosen, so the learner must hear that the server has not.
-        sendNotification(common::CommonNotifications::LUMIO_ERROR,
-                         proxy<common::CopyProxy>().getLumioErrorForId("updateFail", {}, false));
+        showUpdateError();
     }
+}
+
+void AccountMediator::showUpdateError(const QString& message)
+{
+    sendNotification(common::CommonNotifications::LUMIO_ERROR,
+                     message.isEmpty()
+                         ? proxy<common::CopyProxy>().getLumioErrorForId("updateFail", {}, false)
+                         : std::make_shared<common::LumioError>(common::LumioError{0, message, false}));
 }
 
 } // namespace tolva

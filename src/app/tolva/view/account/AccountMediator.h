@@ -13,6 +13,9 @@ public:
     void onRegister() override;
     QStringList listNotificationInterests() const override;
     void handleNotification(const mvc::Notification& note) override;
+
+    /// Tells the learner that the server has not taken the exam date: the message, else copy "updateFail".
+    void showUpdateError(const QString& message = {});
 };
 
 } // namespace tolva

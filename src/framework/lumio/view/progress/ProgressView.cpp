@@ -18,13 +18,13 @@ constexpr std::pair<const char*, const char*> TABS[] = {{"progressNavBarCoverage
 
 ProgressView::ProgressView()
 {
-    updateState();
+    setCurrentState(getCurrentSkinState());
 }
 
 void ProgressView::setAnonymousUser(bool anonymous)
 {
     m_isAnonymousUser = anonymous;
-    updateState();
+    setCurrentState(getCurrentSkinState());
     emit anonymousChanged();
 }
 
@@ -48,7 +48,7 @@ void ProgressView::onSkinAttached()
             tabs.append(QVariantMap{{"label", copy(label)}, {"data", data}});
         bar->setRequireSelection(true);
         bar->setItems(tabs);
-        base::on(bar, &ui::ButtonBar::change, this, [this] { updateState(); });
+        base::on(bar, &ui::ButtonBar::change, this, [this] { onNavBarIndexChange(); });
     }
     if (part("progressAnonymousLabel"))
         m_anonymousText = copy("progressAnonymousLabel");
@@ -56,20 +56,20 @@ void ProgressView::onSkinAttached()
 
     if (auto* coverage = part<ProgressCoverageView>("progressCoverageView")) {
         base::on(coverage, &ProgressCoverageView::updateComplete, this,
-                 [this] { onCoverageUpdateComplete(); });
+                 [this] { onProgressCoverageUpdateComplete(); });
     }
 }
 
-void ProgressView::updateState()
+QString ProgressView::getCurrentSkinState() const
 {
     // Also before the bar has made its selection, which is the coverage tab.
     const auto* bar = part<ui::ButtonBar>("progressNavBar");
     const QString selected = bar ? bar->selectedData() : QString();
     const QString tab = selected.isEmpty() ? TABS[0].second : selected;
-    setCurrentState(m_isAnonymousUser ? tab + "_anonymous" : tab);
+    return m_isAnonymousUser ? tab + "_anonymous" : tab;
 }
 
-void ProgressView::onCoverageUpdateComplete()
+void ProgressView::onProgressCoverageUpdateComplete()
 {
     // The first pass only lays the empty tab out; the second has the learner's figures.
     if (!std::exchange(m_isProgressCoverageCreated, true))

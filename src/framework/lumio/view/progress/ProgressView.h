@@ -32,8 +32,10 @@ protected:
     void onSkinAttached() override;
 
 private:
-    void updateState();
-    void onCoverageUpdateComplete();
+    /// The selected tab's word, "coverage" until there is one, with "_anonymous" for an anonymous learner.
+    QString getCurrentSkinState() const;
+    void onNavBarIndexChange() { setCurrentState(getCurrentSkinState()); }
+    void onProgressCoverageUpdateComplete();
 
     QString m_anonymousText;
     bool m_isAnonymousUser = false;

@@ -57,7 +57,7 @@ void ProgressAnalysisView::commitProperties()
                                                       : element.attribute("caption")},
                                       {"share", share},
                                       {"percent", base::roundToInt(100 * share)},
-                                      {"time", durationText(static_cast<int>(seconds(element)), word)}});
+                                      {"time", displayDuration(static_cast<int>(seconds(element)), word)}});
     }
     m_timeText = copy("analysisTime", {{"x", static_cast<int>(m_totalDuration / 60)}});
     emit segmentsChanged();

@@ -56,7 +56,7 @@ void ProgressScoreView::showCourse(const xml::Node& course)
         }
     }
     m_rows.setRows(std::move(rows), [this](int seconds) {
-        return durationText(seconds, [this](const QString& id) { return copy(id); });
+        return displayDuration(seconds, [this](const QString& id) { return copy(id); });
     });
     base::assign(this, m_noScores, m_rows.isEmpty(), &ProgressScoreView::noScoresChanged);
 }

@@ -6,7 +6,7 @@ namespace lumio {
 
 namespace {
 
-QString countText(int count, const QString& unit, const std::function<QString(const QString&)>& word)
+QString pluralUnits(int count, const QString& unit, const std::function<QString(const QString&)>& word)
 {
     if (count == 0)
         return {};
@@ -15,17 +15,17 @@ QString countText(int count, const QString& unit, const std::function<QString(co
 
 } // namespace
 
-QString durationText(int seconds, const std::function<QString(const QString&)>& word)
+QString displayDuration(int seconds, const std::function<QString(const QString&)>& word)
 {
     if (seconds == 0)
         return "---";
     const int minutes = base::roundToInt(seconds / 60.0);
     if (minutes < 1)
-        return '<' + countText(1, "min", word);
+        return '<' + pluralUnits(1, "min", word);
     if (minutes < 60)
-        return countText(minutes, "min", word);
+        return pluralUnits(minutes, "min", word);
     const int wholeMinutes = seconds / 60;
-    return (countText(wholeMinutes / 60, "hr", word) + ' ' + countText(wholeMinutes % 60, "min", word))
+    return (pluralUnits(wholeMinutes / 60, "hr", word) + ' ' + pluralUnits(wholeMinutes % 60, "min", word))
         .trimmed();
 }
 

@@ -29,7 +29,7 @@ struct SetName {
 
 // Captions of sets sort among the others as one block, in the place of "Set ", so that the order is total
 // whatever the case of their first letters.
-bool ScoreTableModel::unitLess(const QString& a, const QString& b)
+bool ScoreTableModel::sortUnits(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty())
         return a.isEmpty() && !b.isEmpty();
@@ -45,7 +45,7 @@ bool ScoreTableModel::unitLess(const QString& a, const QString& b)
     return std::tie(setA.number, setA.rest, a) < std::tie(setB.number, setB.rest, b);
 }
 
-bool ScoreTableModel::valueLess(const QString& a, const QString& b)
+bool ScoreTableModel::sortScores(const QString& a, const QString& b)
 {
     const bool blankA = a.contains('-');
     const bool blankB = b.contains('-');
@@ -87,9 +87,10 @@ void ScoreTableModel::applySort()
     const auto key = [this](const Row& row) {
         return m_sortColumn == DURATION ? QString::number(row.duration) : text(row, m_sortColumn);
     };
-    const auto less = m_sortColumn == UNIT                                ? &ScoreTableModel::unitLess
-                      : m_sortColumn == SCORE || m_sortColumn == DURATION ? &ScoreTableModel::valueLess
-                                                                          : nullptr;
+    const auto less = m_sortColumn == UNIT       ? &ScoreTableModel::sortUnits
+                      : m_sortColumn == SCORE    ? &ScoreTableModel::sortScores
+                      : m_sortColumn == DURATION ? &ScoreTableModel::sortDuration
+                                                 : nullptr;
     std::ranges::stable_sort(m_rows, [&](const Row& a, const Row& b) {
         const QString keyA = key(m_ascending ? a : b);
         const QString keyB = key(m_ascending ? b : a);

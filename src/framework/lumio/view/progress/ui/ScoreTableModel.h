@@ -36,10 +36,12 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    /// The unit order: empty captions first; "Set 2" before "Set 10".
-    static bool unitLess(const QString& a, const QString& b);
-    /// The score and time order: "---" first, then by value.
-    static bool valueLess(const QString& a, const QString& b);
+    /// Whether `a` goes first in the unit order: empty captions first; "Set 2" before "Set 10".
+    static bool sortUnits(const QString& a, const QString& b);
+    /// The score order: "---" first, then by value.
+    static bool sortScores(const QString& a, const QString& b);
+    /// The time order, which is the score order over the seconds taken.
+    static bool sortDuration(const QString& a, const QString& b) { return sortScores(a, b); }
 
 private:
     QString text(const Row& row, int column) const;
