@@ -128,6 +128,7 @@ TEST_F(ExamPractice, TheSpeakingTestRecordsTwiceInARowAndGivesBackAnEarlierRecor
 {
     openExamPractice("speaking");
     screenshot("exam-speaking");
+    EXPECT_EQ(textOf("card1/speakingTestHeaderLeftLabel"), "Speaking test 2");
     recording().record();
     device.mic.hear(support::tone(0.5));
     recording().stop();

@@ -101,7 +101,7 @@ Item {
 
             Heading {
                 objectName: "speakingTestHeaderLeftLabel"
-                text: card.screen.copy("speakingTestHeader", { number: card.index + 1 })
+                text: card.screen.copy("speakingTestHeader", { number: card.screen.getSequenceNumber(card.index) })
             }
             Heading {
                 objectName: "speakingTestHeaderRightLabel"
@@ -178,7 +178,7 @@ Item {
                 y: 64
                 height: parent.height - y - Theme.gap
                 name: "taskRequirementEditableText"
-                text: card.screen.copy(name + (card.index + 1))
+                text: card.screen.copy(name + card.screen.getSequenceNumber(card.index))
             }
         }
 

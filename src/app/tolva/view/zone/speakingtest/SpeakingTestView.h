@@ -41,6 +41,8 @@ public:
     /// Ends a running test.
     void setCards(const xml::NodeList& cards);
     QVariant cards() const;
+    /// A card's number as the learner reads it: the first card is test 1.
+    Q_INVOKABLE static int getSequenceNumber(int card) { return card + 1; }
     int pageToScroll() const;
     Phase phase() const { return m_phase; }
     bool isPlanningComplete() const { return m_phase > Phase::Planning; }
