@@ -100,7 +100,7 @@ TEST_F(ProgressTabs, CoverageMarksFollowDoneAndDisabledAsEachKindOfUnitShowsThem
     openProgress();
 
     QStringList shown;
-    for (const QVariant& unit : view<ProgressCoverageView>()->property("units").toList()) {
+    for (const QVariant& unit : view<ProgressCoverageView>()->property("unitListCollection").toList()) {
         for (const QVariant& row : unit.toMap()["rows"].toList()) {
             QString line = row.toMap()["caption"].toString() + ' ' + row.toMap()["state"].toString();
             for (const QVariant& mark : row.toMap()["marks"].toList())

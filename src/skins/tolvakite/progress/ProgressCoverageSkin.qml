@@ -50,7 +50,7 @@ Card {
             spacing: Theme.largeGap
 
             Repeater {
-                model: skin.host.units
+                model: skin.host.unitListCollection
 
                 Column {
                     id: block

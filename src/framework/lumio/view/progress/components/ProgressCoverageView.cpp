@@ -55,10 +55,10 @@ QVariantMap unitBlock(const xml::Node& unit, const xml::Node& course)
 
 void ProgressCoverageView::showCourse(const xml::Node& course)
 {
-    m_units.clear();
+    m_unitListCollection.clear();
     for (const xml::Node& unit : course.elements("unit"))
-        m_units.append(unitBlock(unit, course));
-    emit unitsChanged();
+        m_unitListCollection.append(unitBlock(unit, course));
+    emit unitListCollectionChanged();
 }
 
 void ProgressCoverageView::onSkinAttached()

@@ -11,13 +11,13 @@ class ProgressCoverageView : public lumio::ProgressCourseView {
     QML_ELEMENT
     /// Records of `caption`, `practice` and `rows`. A row has `caption` and `state`, and in the practice
     /// zone also `marks`, each with `caption` and `state`. A state is "done", "todo" or "disabled".
-    Q_PROPERTY(QVariantList units MEMBER m_units NOTIFY unitsChanged)
+    Q_PROPERTY(QVariantList unitListCollection MEMBER m_unitListCollection NOTIFY unitListCollectionChanged)
 
 public:
     ProgressCoverageView() : ProgressCourseView("progressBarCoverage", "coverage") {}
 
 signals:
-    void unitsChanged();
+    void unitListCollectionChanged();
     /// After each property pass.
     void updateComplete();
 
@@ -27,7 +27,7 @@ protected:
     void commitProperties() override;
 
 private:
-    QVariantList m_units;
+    QVariantList m_unitListCollection;
 };
 
 } // namespace lumio
