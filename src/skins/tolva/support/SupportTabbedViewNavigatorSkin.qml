@@ -4,7 +4,7 @@ import QtQuick
 import Bandwise.Platform
 import Bandwise.Skins
 
-// Text tabs along the top; the selected one is bold and underlined.
+// The tab bar along the top, a hairline, and the selected navigator below.
 Item {
     id: skin
 
@@ -12,48 +12,11 @@ Item {
 
     opacity: enabled ? 1 : Theme.disabledOpacity
 
-    Row {
+    SupportButtonBarSkin {
         objectName: "tabBar"
         x: Theme.pageMargin
         height: Theme.touchSize + Theme.smallGap
-        spacing: Theme.padding
-        Accessible.role: Accessible.PageTabList
-
-        Repeater {
-            model: skin.host.navigators.length
-
-            BaseButton {
-                id: tab
-
-                required property int index
-                readonly property bool selected: index === skin.host.selectedIndex
-
-                objectName: skin.host.navigators[index].objectName + "Tab"
-                y: Theme.smallGap
-                text: skin.host.navigators[index].label
-                Accessible.role: Accessible.PageTab
-                Accessible.selected: selected
-                onClicked: skin.host.selectedIndex = index
-
-                contentItem: TextLabel {
-                    objectName: "labelDisplay"
-                    text: tab.text
-                    font: Theme.typeStyle(16, tab.selected ? Font.Bold : Font.Medium)
-                    color: tab.selected ? Theme.navy : Theme.muted
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.NoWrap
-                    Accessible.ignored: true
-                }
-                Rectangle {
-                    y: tab.height - 3
-                    width: tab.width
-                    height: 3
-                    radius: 1.5
-                    color: Theme.navy
-                    visible: tab.selected
-                }
-            }
-        }
+        host: skin.host
     }
 
     Rectangle {
