@@ -1,5 +1,6 @@
 #include "app/tolvakite/BandwiseKite.h"
 
+#include "app/tolva/view/login/LoginView.h"
 #include "app/tolvakite/TOLVAKiteApplicationFacade.h"
 #include "framework/common/CommonNotifications.h"
 #include "framework/delegates/RemoteDelegate.h"
@@ -19,6 +20,8 @@ std::unique_ptr<ui::Stage> BandwiseKite::start(device::Device& device)
     auto stage =
         std::make_unique<ui::Stage>(device, QUrl("qrc:/qt/qml/Bandwise/Skins/ApplicationStyleSheet.qml"));
     (new BandwiseKite)->launch(*stage);
+    // The sign-in screen follows three round trips to the server, during which its skin is compiled.
+    stage->prepareSkin(tolva::LoginView::staticMetaObject);
     return stage;
 }
 

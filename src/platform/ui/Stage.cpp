@@ -117,6 +117,16 @@ void Stage::runPropertyPasses()
     m_passesScheduled = false;
 }
 
+void Stage::prepareSkin(const QMetaObject& viewClass, const QString& styleName, const QString& media)
+{
+    const QUrl url = m_styleSheet->skinFor(viewClass, styleName, media);
+    if (url.isEmpty())
+        return;
+    QQmlComponent*& cached = m_skins[url];
+    if (!cached)
+        cached = new QQmlComponent(m_engine.get(), url, QQmlComponent::Asynchronous, m_engine.get());
+}
+
 QQuickItem* Stage::createSkin(SkinnableComponent& host, const QString& media)
 {
     const QUrl url = m_styleSheet->skinFor(*base::exactClass(host), host.styleName(), media);
@@ -124,8 +134,11 @@ QQuickItem* Stage::createSkin(SkinnableComponent& host, const QString& media)
         return nullptr;
 
     QQmlComponent*& cached = m_skins[url];
-    if (!cached)
+    if (!cached || cached->isLoading()) {
+        // A prepared skin that is still loading is finished here, from what the loader thread has done.
+        delete cached;
         cached = new QQmlComponent(m_engine.get(), url, m_engine.get());
+    }
     QQmlComponent& component = *cached;
 
     // The engine must never collect a host, even one that has no parent at the moment.

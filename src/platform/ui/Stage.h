@@ -50,6 +50,11 @@ public:
         return m_sharedState.get<State>();
     }
 
+    /// Starts compiling the skin of a view class on the engine's loader thread, so that the view, once
+    /// made, only has to instantiate it.
+    void prepareSkin(const QMetaObject& viewClass, const QString& styleName = {},
+                     const QString& media = "screen");
+
     /// Adopts `content` and lets it fill the stage, below the pop-ups.
     void setContent(QQuickItem* content);
     /// Deletes the content and the pop-ups without reporting that they leave.

@@ -1,0 +1,57 @@
+#include "platform/ui/SkinnableComponent.h"
+#include "platform/ui/Stage.h"
+#include "tests/support/StageTest.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+
+namespace {
+
+class PreparedSkin : public support::StageTest {
+protected:
+    ui::SkinnableComponent& showCover()
+    {
+        auto* cover = new ui::SkinnableComponent;
+        cover->setStyleName("modalCover");
+        return show(cover);
+    }
+
+    /// Whether the engine's loader thread still holds a file that it was asked for without waiting.
+    bool isLoading(const QUrl& url)
+    {
+        QQmlComponent probe(&stage().engine());
+        probe.loadUrl(url, QQmlComponent::Asynchronous);
+        return probe.isLoading();
+    }
+};
+
+const QUrl COVER_SKIN("qrc:/qt/qml/Bandwise/Skins/kite/ModalCoverSkin.qml");
+
+TEST_F(PreparedSkin, AViewMadeWhileItsSkinIsStillCompilingGetsItAtOnce)
+{
+    stage().prepareSkin(ui::SkinnableComponent::staticMetaObject, "modalCover");
+    const ui::SkinnableComponent& cover = showCover();
+    ASSERT_NE(cover.skin(), nullptr);
+    EXPECT_EQ(qmlContext(cover.skin())->baseUrl(), COVER_SKIN);
+}
+
+TEST_F(PreparedSkin, IsCompiledWhileTheEventLoopRunsAndThenServesEveryView)
+{
+    stage().prepareSkin(ui::SkinnableComponent::staticMetaObject, "modalCover");
+    while (isLoading(COVER_SKIN))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    const ui::SkinnableComponent& first = showCover();
+    const ui::SkinnableComponent& second = showCover();
+    ASSERT_NE(first.skin(), nullptr);
+    ASSERT_NE(second.skin(), nullptr);
+    EXPECT_NE(first.skin(), second.skin());
+}
+
+TEST_F(PreparedSkin, AClassWithoutASkinIsIgnored)
+{
+    EXPECT_NO_THROW(stage().prepareSkin(QObject::staticMetaObject));
+    EXPECT_NE(showCover().skin(), nullptr);
+}
+
+} // namespace
