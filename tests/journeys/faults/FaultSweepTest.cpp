@@ -10,6 +10,9 @@ enum class Failure { Fault, Garbage, Dropped, Late };
 /// The sweep is cut into this many tests for each kind of failure, so that they can run side by side.
 constexpr int SHARDS = 4;
 
+/// Not a control: the learner watches the video that plays for a while.
+constexpr char WATCHING[] = "(watching)";
+
 /// One learner's journey, in which the request with a given number fails, and then the next learner's visit.
 class FaultyJourney : public support::RunningApp {
 public:
@@ -32,11 +35,12 @@ public:
         launch();
         visit(NEWCOMER, {"readingCourseButton", "practiceZoneViewNavigatorTab", "text=Sentence completion",
                          "text=Gardens in the sky", "markingButton", "seeAnswersButton", "backToMenuButton",
-                         "noButton", "homeViewNavigatorButton1"});
+                         "noButton", "adviceZoneViewNavigatorTab", "videoList/text=Make your hour count",
+                         "webView", WATCHING, "practiceZoneViewNavigatorTab", "homeViewNavigatorButton1"});
         const QStringList scored = storedScores(NEWCOMER);
         EXPECT_EQ(QSet(scored.begin(), scored.end()).size(), scored.size()) << "a score was written twice";
         if (spoiled.isEmpty()) {
-            EXPECT_EQ(scored, QStringList({"1301"}));
+            EXPECT_EQ(scored, QStringList({"1301", "1201"}));
         }
 
         if (appState() == u"title" && !hasExited())
@@ -112,7 +116,10 @@ private:
                 submitSignIn(learner, PASSWORD);
         }
         for (const QString& path : taps) {
-            tapIfThere(path);
+            if (path == WATCHING)
+                advance(12s);
+            else
+                tapIfThere(path);
             recover();
             expectOnlyStoredScoresShown();
         }
