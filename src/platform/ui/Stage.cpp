@@ -48,6 +48,9 @@ Stage::~Stage()
 {
     clear();
     contentItem()->disconnect(this);
+    // What a test or a pop-up left on the stage leaves it now, while this is still a whole stage.
+    const QSignalBlocker silence(this);
+    m_root->setParentItem(nullptr);
 }
 
 Stage* Stage::of(const QQuickItem& item)
