@@ -5,7 +5,9 @@
 
 namespace {
 
-enum class Failure { Fault, Garbage, Dropped, Late };
+/// A fault of the server, a reply that makes no sense, a connection that drops before the server has the
+/// request or after it has carried it out, and an answer that arrives after the learner has gone.
+enum class Failure { Fault, Garbage, Dropped, Lost, Late };
 
 /// The sweep is cut into this many tests for each kind of failure, so that they can run side by side.
 constexpr int SHARDS = 4;
@@ -73,6 +75,8 @@ private:
 
         if (m_failure == Failure::Dropped) {
             answerWith({.error = "RemoteHostClosedError"});
+        } else if (m_failure == Failure::Lost) {
+            pass([answer](const net::Response&) { answer({.error = "RemoteHostClosedError"}); });
         } else if (m_failure == Failure::Garbage) {
             pass([answer](const net::Response&) { answer({.status = 200, .body = "<\xff\x03 garbage"}); });
         } else if (m_failure == Failure::Late) {
@@ -167,7 +171,7 @@ using FaultSweep = testing::TestWithParam<std::tuple<Failure, int>>;
 
 std::string nameOf(const testing::TestParamInfo<FaultSweep::ParamType>& info)
 {
-    const char* names[] = {"Fault", "Garbage", "Dropped", "Late"};
+    const char* names[] = {"Fault", "Garbage", "Dropped", "Lost", "Late"};
     return names[static_cast<int>(std::get<0>(info.param))] + std::to_string(std::get<1>(info.param));
 }
 
@@ -187,6 +191,6 @@ TEST_P(FaultSweep, EveryRequestOfTheMainJourneyMayFail)
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep,
                          testing::Combine(testing::Values(Failure::Fault, Failure::Garbage, Failure::Dropped,
-                                                          Failure::Late),
+                                                          Failure::Lost, Failure::Late),
                                           testing::Range(0, SHARDS)),
                          nameOf);
