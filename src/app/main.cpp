@@ -4,13 +4,48 @@
 
 #include <QGuiApplication>
 
+#include <cstring>
+
+namespace {
+
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName("Bandwise");
+    QCoreApplication::setApplicationVersion(BANDWISE_VERSION);
+}
+
+/// Help and version are answered before a window system is needed, so that they also work without a display.
+bool asksOnlyAboutItself(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (asksOnlyAboutItself(argc, argv)) {
+        const QCoreApplication application(argc, argv);
+        nameTheApplication();
+        device::detectRuntime();
+    }
+
     // The web view, which is loaded on first use, needs this from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The pictures that share a texture are a few small icons; the atlas that Qt sizes by the screen would
+    // hold megabytes of them, in graphics memory that a tablet shares with everything else.
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
     const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("Bandwise");
-    QGuiApplication::setApplicationVersion(BANDWISE_VERSION);
+    nameTheApplication();
 
     device::Device device = device::makeSystemDevice(device::detectRuntime());
     try {

@@ -84,4 +84,26 @@ SkinStyleSheet {
     SkinRule { view: "tolva::SpeakingTestView"; styleName: "recording"; skin: "tolva/zone/speakingtest/RecordingSpeakingTestSkin.qml" }
 
     // Progress, profile and information pages
+    SkinRule { view: "lumio::ProgressView"; skin: "tolvakite/progress/ProgressSkin.qml" }
+    SkinRule { view: "lumio::ProgressCoverageView"; skin: "tolvakite/progress/ProgressCoverageSkin.qml" }
+    SkinRule { view: "lumio::ProgressCompareView"; skin: "tolvakite/progress/ProgressCompareSkin.qml" }
+    SkinRule { view: "lumio::ProgressAnalysisView"; skin: "tolvakite/progress/ProgressAnalysisSkin.qml" }
+    SkinRule { view: "lumio::ProgressScoreView"; skin: "tolvakite/progress/ProgressScoreSkin.qml" }
+    SkinRule { view: "ui::ButtonBar"; styleName: "progressNavBar"; skin: "tolvakite/progress/ui/NavBarSkin.qml" }
+    SkinRule { view: "ui::ButtonBar"; styleName: "progressNavBar"; platform: "desktop"; skin: "tolva/progress/ui/ProgressNavBarSkin.qml" }
+    SkinRule { view: "lumio::ProgressCourseButtonBar"; skin: "tolva/progress/ui/ProgressCourseButtonBarSkin.qml" }
+    SkinRule { view: "lumio::ProgressBarRenderer"; skin: "tolva/progress/ui/ProgressBarRendererSkin.qml" }
+
+    // Profile and information pages
+    SkinRule { view: "tolva::AccountView"; skin: "tolvakite/account/AccountSkin.qml" }
+    SkinRule { view: "tolva::CountdownDisplay"; skin: "tolvakite/account/CountdownDisplaySkin.qml" }
+    SkinRule { view: "tolva::ListeningReadingScoreCalculator"; skin: "tolvakite/account/ListeningReadingScoreCalculatorSkin.qml" }
+    SkinRule { view: "tolva::OverallScoreCalculator"; skin: "tolvakite/account/OverallScoreCalculatorSkin.qml" }
+    SkinRule { view: "ui::DateField"; skin: "tolvakite/account/DateFieldSkin.qml" }
+    SkinRule { view: "ui::MonthChooser"; skin: "tolvakite/account/MonthChooserSkin.qml" }
+    SkinRule { view: "tolva::HelpView"; skin: "tolva/help/HelpSkin.qml" }
+    SkinRule { view: "tolva::CreditsView"; skin: "tolva/support/CreditsPageSkin.qml" }
+    SkinRule { view: "tolva::SupportView"; skin: "tolva/support/SupportSkin.qml" }
+    SkinRule { view: "ui::TabbedViewNavigator"; styleName: "support"; skin: "tolva/support/SupportTabbedViewNavigatorSkin.qml" }
+    SkinRule { view: "tolvakite::MoreView"; skin: "tolvakite/more/MoreSkin.qml" }
 }

@@ -32,6 +32,11 @@ QtObject {
     readonly property color modalCover: "#5216304F"
     readonly property color underlay: "#1A16304F"
 
+    // The desktop's progress tabs: resting, under the pointer and selected.
+    readonly property color progressTabRest: "#CCCCCC"
+    readonly property color progressTabOver: "#808080"
+    readonly property color progressTabSelected: "#303030"
+
     readonly property color recorderKey: "#1C3A5F"
     readonly property color recorderKeyBase: "#0B1A2C"
     readonly property color recorderKeyHover: "#FABE78"
@@ -61,6 +66,10 @@ QtObject {
     readonly property color listeningExamPracticeColor: "#6552C8"
     readonly property color listeningExamPracticeDarkColor: "#362878"
     readonly property color listeningTint: "#EBE7FC"
+
+    // Progress: exercises not done yet, and those that cannot be done.
+    readonly property color progressTodo: "#B3B3B3"
+    readonly property color progressDisabled: "#E6E6E6"
 
     readonly property font score: theme.typeStyle(64, Font.Bold)
     readonly property font display: theme.typeStyle(44, Font.Bold)

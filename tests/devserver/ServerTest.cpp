@@ -108,6 +108,29 @@ protected:
     std::optional<Outcome> outcome;
 };
 
+// A fault names its text by code, so two texts with one code would show the wrong one.
+TEST_F(DevServer, GivesTheCopyInBothLanguagesWithADistinctCodeForEachError)
+{
+    const xml::Node copy = xml::parse(call("getCopy", {"EN", "52,53", 128, 2}).toString());
+    QMap<QString, QStringList> coded;
+    for (const xml::Node& language : copy.descendants("language")) {
+        QSet<int> codes;
+        for (const xml::Node& text : language.descendants("lit")) {
+            if (!text.hasAttribute("code"))
+                continue;
+            const int code = text.attribute("code").toInt();
+            EXPECT_GT(code, 0) << qPrintable(text.attribute("name"));
+            EXPECT_FALSE(codes.contains(code))
+                << code << " twice in " << qPrintable(language.attribute("code"));
+            codes.insert(code);
+            coded[language.attribute("code")].append(text.attribute("name"));
+        }
+    }
+    EXPECT_EQ(coded.keys(), QStringList({"EN", "ZH"}));
+    EXPECT_THAT(coded["EN"], testing::Contains("errorWrongPassword"));
+    EXPECT_EQ(coded["EN"], coded["ZH"]);
+}
+
 TEST_F(DevServer, ChecksPasswordsAndTheSignInWhateverTheCallerClaims)
 {
     EXPECT_EQ(fault("startSession").code, "AMFPHP_AUTHENTICATE_ERROR");
@@ -121,6 +144,7 @@ TEST_F(DevServer, ChecksPasswordsAndTheSignInWhateverTheCallerClaims)
     EXPECT_TRUE(user["id"] == user["userID"]);
     EXPECT_FALSE(user.has("password"));
     EXPECT_EQ(result["account"]["titles"].elements().size(), 1u);
+    EXPECT_FALSE(result["memory"].has("directStart")) << "a direct start would lock the menu";
     const Value sessionID = call("startSession")["sessionID"];
     EXPECT_TRUE(call("updateSession", {sessionID}).toBool());
 

@@ -93,6 +93,22 @@ QStringList Driver::visibleTexts(const QString& path) const
     return texts;
 }
 
+void Driver::expectReadableTexts(const QQuickItem& root, const QRectF& window)
+{
+    if (!root.isVisible())
+        return;
+    const QString text = root.inherits("QQuickText") ? root.property("text").toString() : QString();
+    if (!text.isEmpty()) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.contains(QRegularExpression("^[a-z]+[A-Z]\\w+$|[{}]"))) << "a raw copy id";
+        EXPECT_FALSE(root.property("truncated").toBool());
+        EXPECT_LE(root.property("contentWidth").toReal(), root.width() + 1);
+        EXPECT_TRUE(window.contains(root.mapRectToScene(root.boundingRect())));
+    }
+    for (const QQuickItem* child : root.childItems())
+        expectReadableTexts(*child, window);
+}
+
 QPointF Driver::centreOf(const QQuickItem& item)
 {
     return item.mapToScene({item.width() / 2, item.height() / 2});

@@ -30,6 +30,8 @@ public:
     QStringList visibleTexts(const QString& path = {}) const;
 
     static QList<QQuickItem*> visibleItems(const QQuickItem& root);
+    /// Fails the test for a text of `root` that is a raw copy id, cut off, or not wholly inside `window`.
+    static void expectReadableTexts(const QQuickItem& root, const QRectF& window);
     /// The visible items of a C++ class.
     template <class Class>
     QList<Class*> views() const

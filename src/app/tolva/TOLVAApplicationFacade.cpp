@@ -2,9 +2,14 @@
 
 #include "app/tolva/TOLVANotifications.h"
 #include "app/tolva/controller/TOLVACommands.h"
+#include "app/tolva/view/account/AccountMediator.h"
 #include "app/tolva/view/candidates/CandidatesView.h"
+#include "app/tolva/view/credits/CreditsView.h"
+#include "app/tolva/view/help/HelpMediator.h"
 #include "app/tolva/view/home/HomeMediator.h"
 #include "app/tolva/view/login/LoginView.h"
+#include "app/tolva/view/progress/ProgressView.h"
+#include "app/tolva/view/support/SupportView.h"
 #include "app/tolva/view/title/TitleMediator.h"
 #include "app/tolva/view/zone/ExamPracticeZoneSectionView.h"
 #include "app/tolva/view/zone/VideoSectionMediators.h"
@@ -41,6 +46,11 @@ TOLVAApplicationFacade::TOLVAApplicationFacade(ui::Stage& stage) : LumioFacade(s
     mapView<SpeakingTestView, SpeakingTestMediator>();
 
     // Progress, profile and information pages
+    mapView<ProgressView, ProgressMediator>();
+    mapView<AccountView, AccountMediator>();
+    mapView<HelpView, HelpMediator>();
+    mapView<SupportView, lumio::LumioMediator>();
+    mapView<CreditsView, lumio::LumioMediator>();
 
     registerCommand<TOLVARegisterCommand>(TOLVANotifications::TOLVA_REGISTER);
     registerCommand<TOLVAStartupCommand>(lumio::LXNotifications::STARTUP);

@@ -2,6 +2,7 @@
 
 #include "app/tolvakite/TOLVAKiteApplicationFacade.h"
 #include "framework/common/CommonNotifications.h"
+#include "framework/delegates/RemoteDelegate.h"
 #include "framework/textLayout/RichTextSettings.h"
 #include "platform/ui/Stage.h"
 
@@ -42,7 +43,11 @@ lumio::LumioFacade& BandwiseKite::onInitialize(ui::Stage& stage)
                RetinaRuntimeDPIProvider::AUTHORING_DPI;
     });
     base::on(&stage, &ui::Stage::swiped, this, [this](int offsetX) { onGestureSwipe(offsetX); });
-    return *new TOLVAKiteApplicationFacade(stage);
+
+    auto& facade = *new TOLVAKiteApplicationFacade(stage);
+    // A tablet has no pointer to show it.
+    delegates::RemoteDelegate::setShowBusyCursor(false);
+    return facade;
 }
 
 void BandwiseKite::onGestureSwipe(int offsetX)

@@ -22,6 +22,8 @@ public:
     /// Both hold for all calls that are executed afterwards.
     static void setGateway(const QString& url, const net::Fields& query = {});
     static void setService(const QString& name);
+    /// Whether the pointer shows that the application is busy while a call is under way; on by default.
+    static void setShowBusyCursor(bool show);
 
     explicit RemoteDelegate(QString operation, amf::Array arguments = {})
         : m_operation(std::move(operation)), m_arguments(std::move(arguments))

@@ -20,6 +20,7 @@
 #include "framework/lumio/view/ending/EndingView.h"
 #include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/view/nonetwork/NoNetworkView.h"
+#include "framework/lumio/view/progress/ProgressMediators.h"
 #include "framework/lumio/view/recorder/RecorderView.h"
 #include "framework/lumio/view/recorder/WaveformMediator.h"
 #include "framework/lumio/view/warning/WarningView.h"
@@ -43,6 +44,11 @@ void LumioFacade::mapViews()
     mapView<WarningView, WarningMediator>();
 
     // Progress
+    mapView<ProgressView, ProgressMediator>();
+    mapView<ProgressCoverageView, ProgressCoverageMediator>();
+    mapView<ProgressCompareView, ProgressCompareMediator>();
+    mapView<ProgressAnalysisView, ProgressAnalysisMediator>();
+    mapView<ProgressScoreView, ProgressScoreMediator>();
 
     // The recorder
     mapView<RecorderView, RecorderMediator>();

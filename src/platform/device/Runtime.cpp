@@ -46,7 +46,7 @@ void readParameters(const QStringList& arguments, Runtime& runtime)
     }
 }
 
-void emulateTablet(Runtime& runtime)
+void emulateTablet(Runtime& runtime, const QStringList& arguments)
 {
     const QCommandLineOption tablet("tablet", "The tablet to play: android or ios.", "name", "android");
     const QCommandLineOption language("language", "The tablet's language: en or zh-CN.", "code",
@@ -62,7 +62,7 @@ void emulateTablet(Runtime& runtime)
     parser.addPositionalArgument(
         "name=value", QString("Start-up parameters. The password comes from $") + PASSWORD_VARIABLE + '.',
         "[name=value...]");
-    parser.process(QCoreApplication::arguments());
+    parser.process(arguments);
 
     const QMap<QString, QString> versions{{"android", "AND 13,0,0,0"}, {"ios", "IOS 16,0,0,0"}};
     runtime.version = versions.value(parser.value(tablet));
@@ -83,6 +83,11 @@ void emulateTablet(Runtime& runtime)
 
 Runtime detectRuntime()
 {
+    return detectRuntime(QCoreApplication::arguments());
+}
+
+Runtime detectRuntime(const QStringList& arguments)
+{
     Runtime runtime{.language = systemLanguage(),
                     .operatingSystem = QSysInfo::prettyProductName(),
                     .applicationVersion = QCoreApplication::applicationVersion()};
@@ -95,7 +100,7 @@ Runtime detectRuntime()
     else if (system.type() == QOperatingSystemVersion::IOS)
         runtime.version = "IOS" + numbers;
     else
-        emulateTablet(runtime);
+        emulateTablet(runtime, arguments);
     return runtime;
 }
 

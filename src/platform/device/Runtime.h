@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace device {
@@ -30,5 +31,7 @@ struct Runtime {
 /// Asks the device, or on a desktop reads the command line of the emulated tablet. Ends the process after
 /// `--help` or a bad option. Needs the application object.
 Runtime detectRuntime();
+/// The same with these arguments in place of the process's own, the program's name first.
+Runtime detectRuntime(const QStringList& arguments);
 
 } // namespace device

@@ -13,6 +13,9 @@ void loadEmbeddedFonts()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // Where the system has fonts of the same names, such as a compressed copy of the icons that takes
+        // milliseconds to unpack, the face registered last is used: so the system's come first.
+        QFontDatabase::families();
         for (const QFileInfo& file : QDir(":/fonts").entryInfoList()) {
             // The resources are not compressed, so the fonts are used in place and never copied.
             const QResource font(file.filePath());

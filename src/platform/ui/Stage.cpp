@@ -47,10 +47,10 @@ Stage::Stage(device::Device& device, const QUrl& styleSheet)
 Stage::~Stage()
 {
     clear();
-    contentItem()->disconnect(this);
-    // What a test or a pop-up left on the stage leaves it now, while this is still a whole stage.
+    // What was put beside the content leaves now, while this is still a stage, and not while the window dies.
     const QSignalBlocker silence(this);
     m_root->setParentItem(nullptr);
+    contentItem()->disconnect(this);
 }
 
 Stage* Stage::of(const QQuickItem& item)

@@ -61,7 +61,7 @@ public:
     /// `rule` gives the device pixels for each authored pixel, from the window's width in device pixels.
     void setScaleRule(std::function<qreal(int)> rule);
 
-    bool isControlKeyDown() const { return m_controlKeyDown; }
+    bool isCtrlDown() const { return m_controlKeyDown; }
     /// Counts the key as released until it is pressed again.
     void clearControlKey() { m_controlKeyDown = false; }
     bool isTextInputFocused() const;

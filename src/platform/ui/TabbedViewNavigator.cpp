@@ -24,4 +24,13 @@ void TabbedViewNavigator::onSkinAttached()
     }
 }
 
+void TabbedViewNavigator::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    if (newGeometry.size() != oldGeometry.size()) {
+        for (ViewNavigator* navigator : m_navigators)
+            navigator->finishSlide();
+    }
+    SkinnableComponent::geometryChange(newGeometry, oldGeometry);
+}
+
 } // namespace ui

@@ -38,6 +38,8 @@ signals:
 
 protected:
     void onSkinAttached() override;
+    /// Ends the slides first, so that the tab bar that one of them moves takes its place for the new size.
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QList<ViewNavigator*> m_navigators;

@@ -167,6 +167,12 @@ void ViewNavigator::endSlide()
     emit barsChanged();
 }
 
+void ViewNavigator::finishSlide()
+{
+    if (const Transition running = m_running)
+        running->finish();
+}
+
 void ViewNavigator::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     SkinnableComponent::geometryChange(newGeometry, oldGeometry);

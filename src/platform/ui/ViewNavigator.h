@@ -47,6 +47,9 @@ public:
     /// The view on the screen, which may be a step behind the stack.
     View* activeView() const { return m_active; }
     bool isSliding() const { return m_running != nullptr; }
+    /// Ends the running slide at once. A slide puts the bars back where it found them, so it must not
+    /// outlast a change of size.
+    void finishSlide();
 
     QQuickItem* shownNavigationContent() const;
     QQuickItem* shownActionContent() const;

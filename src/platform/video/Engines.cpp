@@ -30,7 +30,7 @@ QQuickItem* createItem(const QByteArray& qml, QQuickItem& place, const QString& 
 class SystemMediaPlayer final : public MediaPlayer {
 public:
     SystemMediaPlayer(const QUrl& url, QQuickItem* output, QQuickItem& place)
-        : MediaPlayer(&place), m_output(output)
+        : MediaPlayer(&place), m_output(output), m_sound(this), m_player(this)
     {
         ui::fillWith(place, output);
         output->setParent(this);
@@ -82,6 +82,7 @@ private:
     }
 
     QQuickItem* m_output;
+    // Children, so that what plays can be found from the item that shows it.
     QAudioOutput m_sound;
     QMediaPlayer m_player;
     bool m_isOpen = false;

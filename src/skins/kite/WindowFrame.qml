@@ -15,14 +15,17 @@ Item {
     property real bottomRadius: topRadius
     property real barHeight: 52
     property bool borderVisible: false
+    // The gap around the background and the contents, which a skin without a border may ask for.
+    property real inset: 0
     property color barColor: host.styles["popUpBarColor"] ?? Theme.navy
     readonly property real barAlpha: host.styles["popUpBarAlpha"] ?? 1
     readonly property color barTextColor: host.styles["popUpBarTextColor"] ?? Theme.card
     // The close button and anything else that lies on the title bar.
     default property alias barItems: topGroup.data
 
-    implicitWidth: Math.max(minimumSize.width, Math.min(content.implicitWidth, maximumSize.width))
-    implicitHeight: Math.max(minimumSize.height, Math.min(content.y + content.implicitHeight, maximumSize.height))
+    implicitWidth: Math.max(minimumSize.width, Math.min(content.implicitWidth + 2 * inset, maximumSize.width))
+    implicitHeight: Math.max(minimumSize.height, Math.min(content.y + content.implicitHeight + inset,
+                                                             maximumSize.height))
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.Dialog
     Accessible.name: host.title
@@ -35,7 +38,7 @@ Item {
         width: frame.width + 8
         height: frame.height + 6
         radius: frame.topRadius + 4
-        visible: frame.borderVisible
+        visible: frame.host.styles["dropShadowVisible"] ?? frame.borderVisible
         color: Theme.underlay
     }
 
@@ -46,6 +49,7 @@ Item {
     CornerBox {
         objectName: "background"
         anchors.fill: parent
+        anchors.margins: frame.inset
         color: Theme.card
         topRadius: frame.topRadius
         bottomRadius: frame.bottomRadius
@@ -54,7 +58,9 @@ Item {
     Item {
         id: topGroup
 
-        width: frame.width
+        x: frame.inset
+        y: frame.inset
+        width: frame.width - 2 * frame.inset
         height: frame.barHeight
         visible: height > 0
 
@@ -92,9 +98,10 @@ Item {
         id: content
 
         objectName: "contentGroup"
-        y: frame.barHeight
-        width: frame.width
-        height: frame.height - y
+        x: frame.inset
+        y: frame.inset + frame.barHeight
+        width: frame.width - 2 * frame.inset
+        height: frame.height - y - frame.inset
         item: frame.host.content
     }
 

@@ -55,6 +55,21 @@ TEST(Records, AUserTravelsBackWithTheFieldsItCameWith)
     EXPECT_EQ(sent["userType"], Value(0));
     EXPECT_EQ(sent["birthday"], Value("2027-04-01 08:00:00"));
     EXPECT_TRUE(sent["password"].isNull());
+
+    user.setBirthdayAsString("2027-5-2 7:3");
+    EXPECT_EQ(user.birthday, "2027-05-02 07:03:00");
+    EXPECT_EQ(user.birthdayAsDate(), QDateTime({2027, 5, 2}, {7, 3}));
+    user.setBirthdayAsString("soon");
+    EXPECT_TRUE(user.birthday.isNull());
+}
+
+TEST(Records, ANewUserTakesOnlyTheDetailsThatAreGiven)
+{
+    const Value sent = User::buildUser({"", "S-1", "", "secret"}).toValue();
+    EXPECT_TRUE(sent["name"].isNull());
+    EXPECT_TRUE(sent["email"].isNull());
+    EXPECT_EQ(sent["studentID"], Value("S-1"));
+    EXPECT_EQ(sent["password"], Value("secret"));
 }
 
 TEST(Records, GroupsCountAndFindTheirMembersAtAnyDepth)
@@ -90,6 +105,27 @@ TEST(Records, ContentKnowsItsPlaceInItsTitle)
     EXPECT_EQ(unit->toCaptionObject().value("Course"), "Name 1");
     unit->removeExercise(*Exercise::fromValue(record(3)));
     EXPECT_EQ(uids(title->getSubChildrenOfClass<Exercise>()), QStringList{"52.1.2.4"});
+}
+
+TEST(Records, AnAccountKeepsTheFieldsThatOnlyTheServerReads)
+{
+    const Value title =
+        Value::object({{"productCode", 53}, {"startPage", "index.html"}, {"checksum", "ab12"}});
+    const auto account = kvt::Account::fromValue(Value::object({{"id", 7},
+                                                                {"tacStatus", 2},
+                                                                {"resellerCode", 31},
+                                                                {"invoiceNumber", "INV-9"},
+                                                                {"selfHost", true},
+                                                                {"optOutEmailDate", "2026-01-02"},
+                                                                {"titles", Array{title}}}));
+    EXPECT_EQ(account->tacStatus, 2);
+    EXPECT_EQ(account->resellerCode, 31);
+    EXPECT_EQ(account->invoiceNumber, "INV-9");
+    EXPECT_TRUE(account->selfHost);
+    EXPECT_FALSE(account->optOutEmails);
+    EXPECT_EQ(account->optOutEmailDate, "2026-01-02");
+    EXPECT_EQ(account->getTitle()->startPage, "index.html");
+    EXPECT_EQ(account->getTitle()->checksum, "ab12");
 }
 
 } // namespace

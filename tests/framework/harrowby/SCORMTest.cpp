@@ -58,6 +58,47 @@ TEST(SCORM, ValuesReachTheHostAsTheyAreAndRefusalsAreLogged)
     EXPECT_EQ(scorm.getParameter("studentID"), "s-77");
 }
 
+/// The page that the other tests lean on must be as strict as each standard, or they would prove little.
+TEST(SCORM, TheTestPageRefusesWhatEachStandardRefusesWithItsCode)
+{
+    struct Step {
+        const char* function;
+        QStringList in12;
+        QStringList in2004;
+        int code12;
+        int code2004;
+    };
+    const Step steps[] = {
+        {"get", {"cmi.core.student_id"}, {"cmi.learner_id"}, 301, 122},
+        {"set", {"cmi.core.lesson_location", "early"}, {"cmi.location", "early"}, 301, 132},
+        {"init", {}, {}, 0, 0},
+        {"init", {}, {}, 101, 103},
+        {"get", {"cmi.core.shoe_size"}, {"cmi.shoe_size"}, 201, 401},
+        {"set", {"cmi.core.student_name", "Lee"}, {"cmi.learner_name", "Lee"}, 403, 404},
+        {"get", {"cmi.core.session_time"}, {"cmi.session_time"}, 404, 405},
+        {"set", {"cmi.core.session_time", "1:2:3"}, {"cmi.session_time", "01:02:03"}, 405, 406},
+        {"set", {"cmi.core.score.raw", "high"}, {"cmi.score.raw", "high"}, 405, 406},
+        {"set", {"cmi.objectives.0.score.raw", "5"}, {"cmi.objectives.0.score.raw", "5"}, 201, 408},
+        {"set", {"cmi.objectives.0.id", "52.1.2.3"}, {"cmi.objectives.0.id", "52.1.2.3"}, 0, 0},
+        {"set", {"cmi.objectives.1.id", "52.1.2.3"}, {"cmi.objectives.1.id", "52.1.2.3"}, 0, 0},
+        {"get", {"cmi.objectives._count"}, {"cmi.objectives._count"}, 0, 0},
+        {"finish", {}, {}, 0, 0},
+        {"get", {"cmi.core.student_id"}, {"cmi.learner_id"}, 301, 123},
+        {"finish", {}, {}, 301, 113},
+    };
+    for (const bool is2004 : {false, true}) {
+        support::LearningSystem system(is2004 ? "2004" : "1.2", "");
+        for (const Step& step : steps) {
+            const QStringList arguments = is2004 ? step.in2004 : step.in12;
+            system.call(QString("lms.") + step.function, {arguments.begin(), arguments.end()});
+            EXPECT_EQ(system.call("lms.lastError").toInt(), is2004 ? step.code2004 : step.code12)
+                << step.function << ' ' << qPrintable(arguments.join(' '))
+                << (is2004 ? " in 2004" : " in 1.2");
+        }
+        EXPECT_EQ(system.value("count"), "2") << "a repeated objective id is taken";
+    }
+}
+
 TEST(SCORM, PositionsAreReadWithEitherSeparator)
 {
     EXPECT_EQ(SCORMProxy::parseSCORMdata(""), std::nullopt);

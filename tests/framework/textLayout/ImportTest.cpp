@@ -38,6 +38,12 @@ TEST(XHTMLCSS, ExpandsAndChecksTheBoxProperties)
     EXPECT_EQ(box.borderWidths(), QMarginsF(1, 3, 5, 0));
     EXPECT_EQ(box.borders[1].color, QColor(Qt::red));
     EXPECT_TRUE(box.hasBorder() && !box.hasAllBorders());
+
+    const Box sized = Box::fromStyle(styleOf("width: 33.9%; height: 20px"));
+    EXPECT_STREQ(sized.widthType(), FloatableTextFlow::SIZE_PERCENTAGE);
+    EXPECT_EQ(sized.width->value, 33);
+    EXPECT_STREQ(sized.heightType(), FloatableTextFlow::SIZE_FIXED);
+    EXPECT_STREQ(box.widthType(), FloatableTextFlow::SIZE_DYNAMIC);
 }
 
 TEST(XHTMLCSS, DecidesWhatIsABox)

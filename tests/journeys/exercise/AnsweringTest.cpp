@@ -1,3 +1,4 @@
+#include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
 
@@ -208,6 +209,22 @@ TEST_F(Answering, OneAnswerInTwoGapsIsTickedOnceAndTheSecondIsReplaced)
     EXPECT_EQ(iconAt("q1a") + " " + iconAt("q1b"), "correct incorrect");
     tapAndSettle("seeAnswersButton");
     EXPECT_EQ(shownIn("q1a") + " " + shownIn("q1b"), "benefits advantages");
+}
+
+TEST_F(Answering, TheViewRemembersThatShownAnswersHadFeedback)
+{
+    openOwn(R"(<questions><MultipleChoiceQuestion><answer source="yes" correct="true"><feedback source="why"/>
+               </answer><answer source="no"/></MultipleChoiceQuestion></questions>)",
+            R"(<section id="body"><p><span id="yes">Yes</span><tab/><span id="no">No</span></p></section>
+               <div id="why"><p>It is.</p></div>)");
+    const auto hasShownFeedback = [this] {
+        return views<XHTMLExerciseView>().value(0)->property("atLeastOneSelectedAnswerHasFeedback").toBool();
+    };
+    tapNode("no");
+    EXPECT_EQ(mark(), "0/1/0");
+    EXPECT_FALSE(hasShownFeedback()) << "marking shows the learner's answers, not the correct ones";
+    tapAndSettle("seeAnswersButton");
+    EXPECT_TRUE(hasShownFeedback());
 }
 
 TEST_F(Answering, TapsOnOtherTextAreMistakesUntilMarking)

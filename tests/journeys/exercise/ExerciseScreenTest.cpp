@@ -1,4 +1,5 @@
 #include "framework/lumio/view/exercise/ExerciseView.h"
+#include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/vo/Href.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
@@ -178,6 +179,17 @@ TEST_F(ExerciseScreen, AMalformedExerciseGivesItsErrorAndNoScore)
     tapAndSettle("errorView/closeButton");
     EXPECT_EQ(device.system.exits, 1);
     EXPECT_THAT(scores(), IsEmpty());
+}
+
+TEST_F(ExerciseScreen, TheMarkingWindowKnowsWhereItsCourseStandsInTheMenu)
+{
+    signIn();
+    for (const auto& [exercise, courseIndex] : {std::pair{"1301", 0}, {"2302", 1}}) {
+        open(exercise);
+        mark();
+        EXPECT_EQ(view<MarkingView>()->courseIndex, courseIndex) << exercise;
+        tapAndSettle("tryAgainButton");
+    }
 }
 
 TEST_F(ExerciseScreen, InChineseTheCourseKeepsItsColoursAndMarkingItsLastGap)

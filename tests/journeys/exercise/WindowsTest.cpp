@@ -199,6 +199,23 @@ TEST_F(Windows, TheWarningAboutChangesTakesItsOwnTextAndAction)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Windows, AFrameWithoutABorderCanLeaveAGapAroundItsContents)
+{
+    signIn();
+    send({LXNotifications::WARN_DATA_LOSS, {{}, "Discard?", [] {}}, DataLossWarning::CHANGES_NOT_SAVED});
+    for (const auto& [borderVisible, gap] : {std::pair(QVariant(), 0), {true, 0}, {false, 1}}) {
+        window().setStyle("borderVisible", borderVisible);
+        settle();
+        const QQuickItem& background = item("warningTitleWindow/background");
+        const QQuickItem& content = item("warningTitleWindow/contentGroup");
+        const qreal width = background.parentItem()->width();
+        EXPECT_EQ(QRectF(background.x(), background.y(), background.width(), 1),
+                  QRectF(gap, gap, width - 2 * gap, 1));
+        EXPECT_EQ(content.x() + content.width(), width - gap);
+        EXPECT_FALSE(sees("warningTitleWindow/border"));
+    }
+}
+
 TEST_F(Windows, ThePrintPageIsToldWhereTheExerciseLies)
 {
     signIn();

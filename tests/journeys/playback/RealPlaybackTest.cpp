@@ -1,6 +1,9 @@
 #include "framework/controls/video/players/MvxVideoPlayer.h"
 #include "tests/journeys/video/VideoTest.h"
 
+#include <QAudioOutput>
+#include <QFile>
+
 namespace controls {
 namespace {
 
@@ -52,6 +55,28 @@ struct RealPlayback : VideoTest {
     std::unique_ptr<video::Engines> simulated;
 };
 
+/// Whether a shared library whose name holds `name` is mapped into this process.
+bool isLoaded(const QByteArray& name)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// Runs in a program of its own, where nothing has loaded the web view before.
+using RealFirstUse = RealPlayback;
+
+TEST_F(RealFirstUse, TheWebViewIsLoadedOnlyForTheFirstVideo)
+{
+    openZone("advice");
+    EXPECT_FALSE(isLoaded("WebView"));
+    EXPECT_FALSE(isLoaded("WebEngine"));
+
+    choose(FIRST_ADVICE);
+    ASSERT_TRUE(shows("videoPlayer", {0.91, 0.255}, QColor("#FFC857")));
+    EXPECT_TRUE(isLoaded("libQt6WebViewQuick"));
+    EXPECT_TRUE(isLoaded("libQt6WebEngineCore"));
+}
+
 TEST_F(RealPlayback, TheMediaPlayerPausesSeeksFillsTheScreenAndEnds)
 {
     useDesktop();
@@ -70,6 +95,13 @@ TEST_F(RealPlayback, TheMediaPlayerPausesSeeksFillsTheScreenAndEnds)
     EXPECT_TRUE(support::waitUntil([&] { return caption() != firstCaption; }));
     EXPECT_NEAR(player.position(), player.duration() / 2, 1);
     screenshot("real-full-screen");
+
+    tap("muteButton");
+    const auto* sound = item("videoDisplay").findChild<QAudioOutput*>();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->volume(), 0);
+    tap("volumeSlider");
+    EXPECT_NEAR(sound->volume(), 0.5, 0.05);
 
     player.seek(player.duration() - 1);
     tap("playPauseButton");

@@ -197,7 +197,9 @@ TEST_F(ExamPractice, TheSpeakingTestRunsTwiceWithoutAnyAudioDevice)
 TEST_F(ExamPractice, ExitingChangingCourseOrLeavingEndsARunningSpeakingTest)
 {
     openExamPractice("speaking");
+    // The exit comes twice, since each start must make it work again.
     for (const QStringList& taps : {QStringList{"exitSpeakingButton"},
+                                    {"exitSpeakingButton"},
                                     {"courseSelector/reading", "courseSelector/speaking"},
                                     {"questionZoneViewNavigatorTab", "testZoneViewNavigatorTab"}}) {
         runToSpeaking("card0");

@@ -210,6 +210,23 @@ TEST_F(Account, TheServersDirectStartLocksOnlyThatLearnersMenu)
     EXPECT_EQ(flagOf("1000") + flagOf("2100"), "33");
 }
 
+TEST_F(Account, ADirectStartToAFileOrAVideoListGoesOnToItsCourse)
+{
+    for (const auto& [position, selected, files] :
+         {std::tuple("52.1000.1100.1102", QStringList({"1102", "1000"}), 1),
+          std::tuple("52.1000.1200.1201", QStringList{"1000"}, 0)}) {
+        server.backend().database.setMemory(server.learner(MEI).id, "directStart", position);
+        launch();
+        signIn(MEI);
+        QStringList ids;
+        for (const mvc::Notification& note : sent(SELECTED_NODE_CHANGE))
+            ids.append(note.body(SELECTED_NODE_CHANGE).attribute("id"));
+        EXPECT_EQ(ids, selected) << position;
+        EXPECT_EQ(sent(PDF_SHOW).size(), files) << position;
+        signOut();
+    }
+}
+
 TEST_F(Account, EachLearnerKeepsTheirOwnLanguage)
 {
     server.backend().title("52").setAttribute("languageCode", "EN");

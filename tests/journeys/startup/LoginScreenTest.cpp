@@ -1,3 +1,4 @@
+#include "app/tolva/view/title/TitleView.h"
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
@@ -40,6 +41,7 @@ TEST_F(LoginScreen, OneLearnerRegistersAnotherSignsInAndIsRemembered)
     tap("addUserButton");
     settle();
     ASSERT_EQ(appState(), "title");
+    screenshot("login-registered-title");
     EXPECT_EQ(menuID(), "53");
     EXPECT_EQ(server.learner("mira@example.com").name, "Mira Okafor");
     EXPECT_THAT(device.keyring.secrets.values(), testing::ElementsAre("s3cret word"));
@@ -52,9 +54,17 @@ TEST_F(LoginScreen, OneLearnerRegistersAnotherSignsInAndIsRemembered)
     tap("buttonBar/text=Academic");
     submitSignIn(MEI, PASSWORD);
     EXPECT_EQ(menuID(), "52");
+    openCourse("reading");
+    EXPECT_EQ(view<tolva::TitleView>()->currentState(), "zone") << "the second learner can go places";
 
+    const auto loginScreensShown = [] {
+        return support::loggedLines().filter("with mediator LoginMediator").size();
+    };
+    const qsizetype shownBefore = loginScreensShown();
+    ASSERT_GT(shownBefore, 0);
     launch();
     EXPECT_EQ(appState(), "title");
+    EXPECT_EQ(loginScreensShown(), shownBefore) << "a remembered learner never sees the login screen";
     EXPECT_EQ(learner(), MEI);
     EXPECT_EQ(menuID(), "52");
 

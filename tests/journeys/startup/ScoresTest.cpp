@@ -133,6 +133,17 @@ TEST_F(Scores, ThatAreAnsweredLateTouchNeitherTheNextLearnersMenuNorTheirSession
     EXPECT_EQ(proxy<LumioProxy>().menu().toXmlString(), menu);
     EXPECT_EQ(proxy<common::ConfigProxy>().getConfig().sessionID, session);
     EXPECT_TRUE(server.calls("logout").empty());
+
+    // A score that could not be saved is still worth saying, whoever is there now.
+    server.fail("writeScore", {"7", "The score was lost"});
+    server.hold("writeScore");
+    writeScore(1, 0);
+    send(NETWORK_UNAVAILABLE);
+    send(NETWORK_AVAILABLE);
+    signIn(NEWCOMER);
+    server.releaseOne("writeScore");
+    flush();
+    EXPECT_EQ(textOf("errorMessage"), "The score was lost");
 }
 
 TEST_F(Scores, APerformanceLogSendsItsDurationOrElseItsStart)

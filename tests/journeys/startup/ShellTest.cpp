@@ -1,8 +1,11 @@
 #include "app/tolvakite/BandwiseKite.h"
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/vo/LumioError.h"
+#include "framework/delegates/RemoteDelegate.h"
 #include "framework/lumio/LXNotifications.h"
 #include "tests/support/AppTest.h"
+
+#include <QGuiApplication>
 
 using namespace common::CommonNotifications;
 using Shell = support::AppTest;
@@ -33,6 +36,43 @@ TEST_F(Shell, DoublesEverythingOnAScreenWiderThan1500)
     EXPECT_EQ(stage().root().size(), QSizeF(1024, 768));
 }
 
+TEST_F(Shell, ShowsABusyPointerDuringCallsOnlyWhereItIsAskedFor)
+{
+    launch();
+    server.hold("login");
+    submitSignIn(NEWCOMER, PASSWORD);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a tablet has no pointer";
+    server.restore("login");
+    settle();
+
+    signOut();
+    delegates::RemoteDelegate::setShowBusyCursor(true);
+    server.hold("login");
+    submitSignIn(NEWCOMER, PASSWORD);
+    submitSignIn(MEI, PASSWORD);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // The first answer is no longer waited for, and ends its pointer all the same.
+    server.restore("login");
+    settle();
+    EXPECT_EQ(appState(), "title");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Shell, TellsSwipesByTheirWayAcrossAndCountsAnUprightOneAsLeft)
+{
+    launch();
+    drag({700, 300}, {300, 300});
+    drag({300, 300}, {700, 300});
+    drag({500, 200}, {500, 600});
+    QStringList swipes;
+    for (const auto& note : sent(GESTURE_SWIPE_LEFT) + sent(GESTURE_SWIPE_RIGHT))
+        swipes.append(note.name() + ' ' + QString::number(note.body(GESTURE_SWIPE_LEFT)));
+    EXPECT_EQ(swipes,
+              QStringList({"gesture_swipe_left -1", "gesture_swipe_left 0", "gesture_swipe_right 1"}));
+}
+
 TEST_F(Shell, OnlyClosingAFatalErrorExits)
 {
     launch();
@@ -47,6 +87,12 @@ TEST_F(Shell, OnlyClosingAFatalErrorExits)
 
     send({LUMIO_ERROR, common::LumioError::create("1", "No way on.")});
     tap("errorView/closeButton");
+    EXPECT_EQ(std::exchange(device.system.exits, 0), 1);
+
+    // Whatever closes a fatal error's dialog ends the run as its button does.
+    send({LUMIO_ERROR, common::LumioError::create("1", "No way on.")});
+    send(lumio::LXNotifications::CLOSE_ALL_POPUPS);
+    EXPECT_FALSE(sees("errorView"));
     EXPECT_EQ(device.system.exits, 1);
 }
 
@@ -72,6 +118,19 @@ TEST_F(Shell, AnOfflineStartRecoversAndLaterLossesAreExplained)
     EXPECT_EQ(appState(), "nonetwork");
     EXPECT_TRUE(textOf("noNetWorkLabel").contains("connection"));
     screenshot("startup-no-network");
+}
+
+TEST_F(Shell, WithoutAReconnectIntervalTheNetworkIsCheckedOnlyWhenTheTabletComesToTheFront)
+{
+    editConfig("ReconnectInterval>5<", "ReconnectInterval>0<");
+    signIn();
+    server.stop();
+    advance(10min);
+    EXPECT_EQ(appState(), "title");
+
+    emit device.system.activated();
+    settle();
+    EXPECT_EQ(appState(), "nonetwork");
 }
 
 TEST_F(Shell, AMenuThatCannotBeLoadedEndsTheRunOnEitherEndingPage)

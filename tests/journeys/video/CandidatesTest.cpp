@@ -72,6 +72,11 @@ TEST_F(Candidates, OnAndroidTheWebViewShowsOnlyAfterAChoice)
     EXPECT_FALSE(sees("videoList"));
     EXPECT_THAT(shownPage(), HasSubstr("candidate-omar.mp4"));
     EXPECT_EQ(title(), "Omar: less, but better");
+
+    tap("webView");
+    advance(10s);
+    tapAndSettle("homeViewNavigatorTab");
+    EXPECT_THAT(scores(), IsEmpty());
 }
 
 TEST_F(Candidates, OnTheIPadTheVideoInViewLoadsByItself)
@@ -116,6 +121,11 @@ TEST_F(Candidates, OnlyDirectLinksAreListedAndEachVisitFetchesThem)
     tapAndSettle("homeViewNavigatorTab");
     tapAndSettle("candidatesViewNavigatorTab");
     EXPECT_THAT(findAll("videoList/row"), SizeIs(7));
+
+    QStringList fetched;
+    for (const devserver::Call& call : server.calls("xhtmlLoad"))
+        fetched.append(call.argument(0)["filename"].toString());
+    EXPECT_EQ(fetched.count("links.xml"), 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "framework/controls/video/VideoSelector.h"
+#include "framework/lumio/model/LumioProxy.h"
 #include "framework/textLayout/components/AudioPlayer.h"
 #include "tests/journeys/video/VideoTest.h"
 
@@ -106,6 +107,26 @@ TEST_F(ExerciseVideo, ItemsMakeASelectorWhoseDependentScriptEndsWithATapOutside)
     EXPECT_EQ(playing(), "");
     EXPECT_EQ(view<VideoSelector>()->selectedIndex(), -1);
     EXPECT_THAT(scores(), IsEmpty());
+}
+
+TEST_F(ExerciseVideo, TheSampleMovieOpensFromItsGroupAndFallsSilentOnTheWayBack)
+{
+    openZone("practice", "listening");
+    tapAndSettle("text=Forms and numbers");
+    tapAndSettle("text=A minute in the library");
+    screenshot("video-movie-sample");
+    ASSERT_EQ(playing(), "library-welcome.mp4");
+    bool isServed = false;
+    device.http->get(device.screen.player->url, &stage(),
+                     [&isServed](const net::Response& response) { isServed = response.ok(); });
+    advance(30s);
+    EXPECT_TRUE(isServed);
+
+    tapAndSettle("backToMenuButton");
+    EXPECT_FALSE(device.screen.player);
+    EXPECT_EQ(proxy<lumio::LumioProxy>().selectedNode().attribute("id"), "4300");
+    EXPECT_TRUE(sees("text=Forms and numbers"));
+    EXPECT_THAT(scores(), ElementsAre("52.4000.4300.4307 31"));
 }
 
 TEST_F(ExerciseVideo, AMovieExercisePlaysItsFile)

@@ -1,4 +1,6 @@
 #include "framework/common/CommonNotifications.h"
+#include "framework/controls/video/VideoSelector.h"
+#include "framework/controls/video/players/MvxVideoPlayer.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "tests/journeys/video/VideoTest.h"
 
@@ -45,6 +47,31 @@ TEST_F(VideoZones, EachStretchInTheMediaPlayerIsWrittenOnceUnderItsOwnVideo)
     EXPECT_THAT(scores(), SizeIs(4));
 }
 
+TEST_F(VideoZones, AReplayCountsForItsVideoWithoutTheTimeBetween)
+{
+    useDesktop();
+    openZone("advice");
+    tap(FIRST_ADVICE);
+    advance(150s);
+    EXPECT_TRUE(sees("placeholderImage"));
+    advance(60s);
+
+    // The player's own controls lie under the poster, so the replay comes from the player itself.
+    auto& player = *view<MvxVideoPlayer>();
+    player.play();
+    advance(7s);
+    player.pause();
+    player.play();
+    advance(750ms);
+    player.pause();
+    advance(60s);
+    tap(SECOND_ADVICE);
+    advance(4s);
+    tapAndSettle("practiceZoneViewNavigatorTab");
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1200.1201 120", "52.1000.1200.1201 7", "52.1000.1200.1201 0",
+                                      "52.1000.1200.1202 4"));
+}
+
 struct Ending {
     const char* name;
     const char* button;
@@ -71,6 +98,11 @@ TEST_P(EndOfViewing, WritesTheStretchOnceAndLeavesNoSound)
     tapAndSettle(ending.button);
     advance(5s);
     EXPECT_THAT(scores(), ElementsAre(isAdvice ? "52.1000.1200.1201 12" : "52.1000.1100.1103 12"));
+    QStringList operations;
+    for (const devserver::Call& call : server.calls())
+        operations.append(call.operation);
+    EXPECT_THAT(operations.first(operations.indexOf("writeScore")), Not(Contains("logout")))
+        << "the score must reach the server while the learner is signed in";
     EXPECT_EQ(playing(), "");
     EXPECT_THAT(device.screen.webView ? device.screen.webView->content.toStdString() : "",
                 Not(HasSubstr("mp4")));
@@ -87,6 +119,55 @@ INSTANTIATE_TEST_SUITE_P(Ways, EndOfViewing,
                                     (std::get<1>(info.param) ? "Advice" : "Question") +
                                     std::get<2>(info.param).name;
                          });
+
+TEST_F(VideoZones, TheSelectorRemembersTheChoiceItsScriptAndWhetherAnyVideoHadOne)
+{
+    const auto course = [](const QString& id, const QString& name, const QString& items) {
+        return "<course id=\"" + id + "\" class=\"" + name + "\" caption=\"" + name + "\"><unit id=\"" + id +
+               "0\" class=\"advice-zone\">" + items + "</unit></course>";
+    };
+    server.serve(
+        "menu-Academic-FullVersion.xml",
+        (R"(<html><head><script id="model" type="application/xml"><menu id="52">)" +
+         course("1", "reading",
+                R"(<exercise id="11" caption="Free" href="video/reading-time.rss"><script>Notes</script>
+                            </exercise>
+                            <exercise id="12" caption="Bound" href="video/reading-not-given.rss"
+                                      isDependentScript="false"><script>Steps</script></exercise>)") +
+         course("2", "writing", R"(<exercise id="21" caption="Other" href="video/writing-check.rss"/>)") +
+         course("3", "speaking", "") + course("4", "listening", "") + "</menu></script></head></html>")
+            .toUtf8());
+    useDesktop();
+    openZone("advice");
+    VideoSelector* const selector = view<VideoSelector>();
+    const auto state = [selector] {
+        return std::tuple(selector->videoReplayIndex(), selector->isDependentScript(),
+                          selector->isVideoListHasScript(), selector->selectedIndex(),
+                          selector->property("isScriptOpen").toBool());
+    };
+    EXPECT_EQ(state(), std::tuple(-1, false, true, -1, false));
+
+    tap("videoList/text=Bound");
+    EXPECT_EQ(state(), std::tuple(1, true, true, 1, true));
+    tap("adviceVideoLabel");
+    EXPECT_EQ(state(), std::tuple(1, true, true, -1, false));
+    EXPECT_EQ(playing(), "");
+
+    tap("videoList/text=Free");
+    screenshot("video-selector-script");
+    tap("adviceVideoLabel");
+    EXPECT_EQ(state(), std::tuple(0, false, true, 0, false));
+    EXPECT_EQ(playing(), "reading-time.mp4");
+    advance(121s);
+    EXPECT_EQ(state(), std::tuple(0, false, true, -1, false));
+    view<MvxVideoPlayer>()->play();
+    EXPECT_EQ(state(), std::tuple(0, false, true, 0, true));
+
+    tapAndSettle("courseSelector/writing/imageLoader");
+    ASSERT_EQ(view<VideoSelector>(), selector);
+    EXPECT_THAT(visibleTexts("videoList"), ElementsAre("Other"));
+    EXPECT_EQ(state(), std::tuple(0, false, true, -1, false));
+}
 
 TEST_F(VideoZones, TheQuestionTabReturnsToItsZone)
 {
@@ -130,6 +211,27 @@ TEST_F(VideoZones, TheChosenChannelSurvivesARestart)
     openZone("advice");
     choose(FIRST_ADVICE);
     EXPECT_THAT(shownPage(), HasSubstr(server.url("/content/tolva/video/reading-time.mp4").toStdString()));
+}
+
+TEST_F(VideoZones, OneChannelNeedsNoChoiceAndWithoutAnyNothingLoads)
+{
+    const auto channel = [](const QString& name, const QString& caption) {
+        return "<channel name=\"" + name + "\" caption=\"" + caption +
+               "\">\n        <streamingMedia>{contentPath}/video/</streamingMedia>\n    </channel>";
+    };
+    editConfig(channel("vimeo", "Ch2"), "");
+    openZone("advice");
+    EXPECT_FALSE(sees("channelList"));
+    choose(FIRST_ADVICE);
+    EXPECT_THAT(shownPage(), HasSubstr("reading-time.mp4"));
+
+    editConfig(channel("android-rackspace", "Ch1"), "");
+    launch();
+    openZone("advice");
+    choose(FIRST_ADVICE);
+    EXPECT_EQ(shownPage(), "");
+    EXPECT_THAT(server.requests(".rss"), SizeIs(1));
+    EXPECT_EQ(textOf("videoNotice"), "This video cannot be played at the moment.");
 }
 
 TEST_F(VideoZones, ALateStreamListStartsNothing)

@@ -27,6 +27,31 @@ TEST_F(Home, CountsTheDaysToTheExamAfreshOnEachReturn)
     }
 }
 
+TEST_F(Home, TheTitleCountsWholeDaysAndKeepsAWordOnTheCourseChosenLast)
+{
+    signIn();
+    TitleView& title = *view<TitleView>();
+    common::User& user = *proxy<common::LoginProxy>().user();
+    const QDateTime exam({2025, 3, 10}, {9, 0});
+    user.setExamDate(exam);
+    const std::pair<int, const char*> cases[] = {{36, "Less than 2 days left until your test."},
+                                                 {12, "Less than 1 day left until your test."},
+                                                 {-12, "Your test is today."},
+                                                 {-13, "Your test date has passed."}};
+    for (const auto& [hoursAhead, notice] : cases) {
+        device.time.setNow(exam.addSecs(-3600 * hoursAhead));
+        title.setUser(user);
+        EXPECT_EQ(title.property("noticeText"), notice);
+    }
+
+    tapAndSettle("speakingCourseButton");
+    const QString speaking = title.copy("infoSpeakingText");
+    EXPECT_EQ(title.property("infoButtonText"), speaking);
+    send({lumio::LXNotifications::SELECTED_NODE_CHANGE,
+          proxy<lumio::LumioProxy>().selectedNode().child("unit")});
+    EXPECT_EQ(title.property("infoButtonText"), speaking);
+}
+
 TEST_F(Home, OpensItsOutwardLinksAndTheStoreOfThePlatform)
 {
     device.runtime.version = "IOS 16,0,0,0";

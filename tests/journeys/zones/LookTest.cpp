@@ -11,28 +11,12 @@ struct Screen {
 
 class Look : public ZonesTest, public testing::WithParamInterface<Screen> {
 protected:
-    static void checkTexts(const QQuickItem& item, const QRectF& window)
-    {
-        if (!item.isVisible())
-            return;
-        const QString text = item.inherits("QQuickText") ? item.property("text").toString() : QString();
-        if (!text.isEmpty()) {
-            SCOPED_TRACE(text.toStdString());
-            EXPECT_FALSE(text.contains(QRegularExpression("^[a-z]+[A-Z]\\w+$|[{}]"))) << "a raw copy id";
-            EXPECT_FALSE(item.property("truncated").toBool());
-            EXPECT_LE(item.property("contentWidth").toReal(), item.width() + 1);
-            EXPECT_TRUE(window.contains(item.mapRectToScene(item.boundingRect())));
-        }
-        for (const QQuickItem* child : item.childItems())
-            checkTexts(*child, window);
-    }
-
     void check(const QString& name)
     {
         advance(2s);
         screenshot(QString("%1-%2-%3").arg(name, GetParam().language).arg(GetParam().size.width()));
         SCOPED_TRACE(name.toStdString());
-        checkTexts(*view<TitleView>(), QRectF({}, GetParam().size));
+        expectReadableTexts(*view<TitleView>(), QRectF({}, GetParam().size));
     }
 };
 

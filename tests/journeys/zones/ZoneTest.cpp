@@ -249,16 +249,28 @@ TEST_F(Zone, ADirectStartOpensItsZoneWithTheRestLocked)
 TEST_F(Zone, AfterAForcedSignOutOnAnotherTabTheNextLearnerBeginsAtHome)
 {
     signIn(MEI);
+    const QPointF logoutButton = centreOf(item("homeViewNavigatorButton2"));
+    const QPointF writingButton = centreOf(item("writingCourseButton"));
     tapAndSettle("speakingCourseButton");
     const xml::Node course = proxy<lumio::LumioProxy>().selectedNode();
     tapAndSettle("creditsViewNavigatorTab");
     EXPECT_EQ(titleState(), "zone");
 
+    // Until the server answers, taps where the buttons were neither select nor sign out a second time.
+    const QPointF buttons[] = {centreOf(item("creditsViewNavigatorButton1")), logoutButton, writingButton,
+                               centreOf(item("homeViewNavigatorTab")), logoutButton};
     server.hold("logout");
     signOut();
+    for (const QPointF point : buttons) {
+        tapAt(point);
+        settle();
+    }
     for (const xml::Node& node : {course, course.descendants("exercise").front()})
         send({lumio::LXNotifications::SELECTED_NODE_CHANGE, node});
     EXPECT_EQ(selectedId(), "");
+    EXPECT_EQ(appState(), "loading");
+    EXPECT_EQ(server.heldCount("logout"), 1);
+    EXPECT_THAT(sent(lumio::LXNotifications::SELECTED_NODE_CHANGED), testing::SizeIs(1));
     server.restore("logout");
     settle();
 

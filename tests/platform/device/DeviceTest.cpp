@@ -72,15 +72,43 @@ TEST(Http, TellsAStatusFromABrokenAnswerAndNeverRevealsTheAddress)
 
 TEST(EmulatedTablet, ExplainsItsOptionsAndRefusesBadOnes)
 {
+    QProcessEnvironment withoutDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        withoutDisplay.remove(variable);
+
     for (const auto& [argument, code, said] : {std::tuple("--help", 0, "--tablet"),
+                                               {"--version", 0, "Bandwise"},
                                                {"--tablet=phone", 2, "no tablet named phone"},
                                                {"password=secret", 2, "BANDWISE_PASSWORD"},
                                                {"stray", 2, "name=value"}}) {
         QProcess application;
         application.setProcessChannelMode(QProcess::MergedChannels);
+        if (code == 0)
+            application.setProcessEnvironment(withoutDisplay);
         application.start(support::buildPath("bin/bandwise"), {argument});
         ASSERT_TRUE(application.waitForFinished());
         EXPECT_EQ(application.exitCode(), code) << argument;
         EXPECT_THAT(application.readAll().toStdString(), testing::HasSubstr(said));
     }
+}
+
+TEST(EmulatedTablet, PlaysTheTabletAndLanguageAskedForAndTakesThePasswordFromTheEnvironment)
+{
+    qputenv("BANDWISE_PASSWORD", "sun rise=1");
+    const device::Runtime runtime =
+        device::detectRuntime({"bandwise", "--tablet", "ios", "--language=zh-CN", "--size", "800x600",
+                               "email=mei@example.com", "startingPoint=unit:1300,group:101"});
+    EXPECT_EQ(runtime.version, "IOS 16,0,0,0");
+    EXPECT_EQ(runtime.platform(), "IOS");
+    EXPECT_EQ(runtime.language, "zh-CN");
+    EXPECT_EQ(runtime.windowSize, QSize(800, 600));
+    EXPECT_EQ(runtime.parameters, (QMap<QString, QString>{{"email", "mei@example.com"},
+                                                          {"startingPoint", "unit:1300,group:101"},
+                                                          {"password", "sun rise=1"}}));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("BANDWISE_PASSWORD")) << "children must not inherit it";
+
+    const device::Runtime plain = device::detectRuntime({"bandwise"});
+    EXPECT_EQ(plain.version, "AND 13,0,0,0");
+    EXPECT_EQ(plain.windowSize, QSize(1024, 768));
+    EXPECT_TRUE(plain.parameters.isEmpty());
 }

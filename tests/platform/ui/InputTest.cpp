@@ -32,6 +32,18 @@ TEST_P(Input, ATapTakesTheFocusFirstAndIsObservedLast)
     EXPECT_EQ(story(), "submit click seen seen submit seen ");
 }
 
+TEST_P(Input, AKeyReachesItsTargetBeforeItsObservers)
+{
+    QObject::connect(&stage(), &ui::Stage::keyPressed, [this](int key) {
+        form.setProperty("story", story() + (key == Qt::Key_Return ? "return " : "key "));
+    });
+    tap("field");
+    type("a");
+    key(Qt::Key_Return);
+    EXPECT_EQ(textOf("field"), "a");
+    EXPECT_EQ(story(), "key submit return ");
+}
+
 TEST_P(Input, AModalWindowKeepsTapsAndKeysFromWhatItCovers)
 {
     auto* window = new ui::TitleWindow;
@@ -56,6 +68,36 @@ TEST_P(Input, AModalWindowKeepsTapsAndKeysFromWhatItCovers)
     tap("closeButton");
     tap("button");
     EXPECT_TRUE(story().contains("click"));
+}
+
+TEST_P(Input, PopUpsStackAndOnlyTheTopmostModalOneTakesTaps)
+{
+    auto* lower = new ui::TitleWindow;
+    auto* upper = new ui::TitleWindow;
+    int closings = 0;
+    QObject::connect(upper, &ui::TitleWindow::closed, [&] { ++closings; });
+    stage().popUps().show(lower, ui::PopUpManager::Modality::Modal);
+    stage().popUps().show(upper, ui::PopUpManager::Modality::Modal);
+    upper->setPosition({0, 0});
+    flush();
+    EXPECT_EQ(stage().popUps().titleWindows(), (QList<ui::TitleWindow*>{lower, upper}));
+    const QPointer<QObject> lowerAlive = lower;
+    const QPointer<QObject> upperAlive = upper;
+    const auto closeButtons = findAll("closeButton");
+    ASSERT_EQ(closeButtons.size(), 2);
+
+    tap(*closeButtons[0]);
+    EXPECT_TRUE(lowerAlive) << "the upper window's cover lies over the lower window";
+    upper->close();
+    upper->close();
+    EXPECT_TRUE(upperAlive) << "deletion waits until the caller has returned";
+    flush();
+    EXPECT_FALSE(upperAlive);
+    EXPECT_EQ(closings, 1);
+
+    tap(*closeButtons[0]);
+    EXPECT_FALSE(lowerAlive);
+    EXPECT_FALSE(stage().popUps().hasPopUps());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Input, testing::Values(Pointer::Mouse, Pointer::Touch),

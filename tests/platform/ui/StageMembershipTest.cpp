@@ -135,6 +135,40 @@ TEST_F(StageMembership, IsNotVisibilityAndReachesParentsFirst)
     EXPECT_EQ(told(), "unmediate A, hook A, unmediate C, hook C");
 }
 
+TEST_F(StageMembership, EventsBubbleOutwardsAlongThePathTheyStartedOn)
+{
+    struct Knock {
+        int strength;
+    };
+    auto* outer = new A;
+    auto* inner = new C;
+    auto* origin = new QQuickItem;
+    ui::fillWith(*new QQuickItem(outer), inner);
+    ui::fillWith(*inner, origin);
+    show(outer);
+
+    QStringList heard;
+    const auto hear = [&](const QString& who) {
+        return [&heard, who](const Knock& knock) { heard << who + ' ' + QString::number(knock.strength); };
+    };
+    auto listener = std::make_unique<QObject>();
+    outer->listen<Knock>(listener.get(), hear("gone"));
+    listener.reset();
+    outer->listen<int>(outer, [&](int) { heard << "other type"; });
+    outer->listen<Knock>(outer, hear("outer"));
+    inner->listen<Knock>(inner, [&](const Knock& knock) {
+        hear("inner")(knock);
+        inner->setParentItem(nullptr);
+        inner->deleteLater();
+    });
+
+    ui::SkinnableComponent::dispatch(*origin, Knock{3});
+    EXPECT_THAT(heard, ElementsAre("inner 3", "outer 3"));
+    flush();
+    ui::SkinnableComponent::dispatch(*outer, Knock{4});
+    EXPECT_THAT(heard, ElementsAre("inner 3", "outer 3", "outer 4"));
+}
+
 TEST_F(StageMembership, ASlideMovesBothViewsAndTheHiddenBarThenPutsThemBack)
 {
     showTabs();
@@ -156,6 +190,21 @@ TEST_F(StageMembership, ASlideMovesBothViewsAndTheHiddenBarThenPutsThemBack)
     EXPECT_FALSE(tabBar.isVisible());
     EXPECT_EQ(tabBar.x(), 0);
     EXPECT_FALSE(arriving.parentItem()->clip());
+}
+
+TEST_F(StageMembership, ATurnOfTheTabletDuringASlideLeavesTheTabBarAtTheNewBottom)
+{
+    showTabs();
+    flush();
+    first->pushView(ui::ViewClass::of<B>());
+    advance(150ms);
+    tabs->setSize({1280, 800});
+    settle();
+    first->popView();
+    settle();
+    const QQuickItem& tabBar = item("tabBar");
+    EXPECT_EQ(tabBar.position(), QPointF(0, 800 - tabBar.height()));
+    EXPECT_EQ(first->activeView()->height(), 800 - 64 - tabBar.height());
 }
 
 TEST_F(StageMembership, AHandlerMayDestroyItsOwnView)

@@ -173,11 +173,12 @@ std::optional<LoginEvent> ConfigProxy::getDirectLogin()
     const auto fits = [&](const QString& field, int bits) { return !field.isEmpty() && (option & bits); };
 
     if (m_config.rememberLogin && m_remembered.details())
-        return request(User(*m_remembered.details()));
+        return request(User::buildUser(*m_remembered.details()));
 
     if (fits(m_config.username, Config::LOGIN_BY_NAME | Config::LOGIN_BY_NAME_AND_ID) ||
         fits(m_config.studentID, Config::LOGIN_BY_ID) || fits(m_config.email, Config::LOGIN_BY_EMAIL))
-        return request(User({m_config.username, m_config.studentID, m_config.email, m_config.password}));
+        return request(
+            User::buildUser({m_config.username, m_config.studentID, m_config.email, m_config.password}));
 
     if (m_config.noLogin && !isBuilderService()) {
         m_config.signInAs = Title::SIGNIN_ANONYMOUS;
@@ -185,7 +186,7 @@ std::optional<LoginEvent> ConfigProxy::getDirectLogin()
     }
 
     if (auto& host = proxy<SCORMProxy>(); m_config.scorm && host.initialised())
-        return request(User({host.scorm()->studentName, host.scorm()->studentID, host.email()}));
+        return request(User::buildUser({host.scorm()->studentName, host.scorm()->studentID, host.email()}));
 
     return std::nullopt;
 }

@@ -252,7 +252,7 @@ void LoginProxy::registerHostLearner()
 {
     auto& host = proxy<SCORMProxy>();
     const auto account = proxy<ConfigProxy>().getAccount();
-    User user({host.scorm()->studentName, host.scorm()->studentID});
+    User user = User::buildUser({host.scorm()->studentName, host.scorm()->studentID});
     if (account->loginOption & Config::LOGIN_BY_EMAIL)
         user.email = host.email();
     sendNotification(CommonNotifications::ADD_USER,

@@ -59,6 +59,9 @@ void VideoSelector::setVideoCollection(const xml::NodeList& items)
     stop();
     m_items = items;
     emit videoCollectionChanged();
+    if (std::any_of(items.begin(), items.end(),
+                    [](const xml::Node& item) { return bool(item.child("script")); }))
+        base::assign(this, m_isVideoListHasScript, true, &VideoSelector::isVideoListHasScriptChanged);
     if (m_autoPlay)
         loadVideo(0);
 }
@@ -131,6 +134,9 @@ void VideoSelector::loadVideo(int index)
     if (!itemAt(index))
         return;
     select(index);
+    base::assign(this, m_videoReplayIndex, index, &VideoSelector::videoReplayIndexChanged);
+    base::assign(this, m_isDependentScript, itemAt(index).hasAttribute("isDependentScript"),
+                 &VideoSelector::isDependentScriptChanged);
     m_loadRequested = true;
     invalidateProperties();
     emit videoChosen();
@@ -230,9 +236,11 @@ void VideoSelector::stop()
 
 void VideoSelector::onVideoPlayed()
 {
-    if (!m_isScriptOpen && itemAt(m_loadedIndex).child("script")) {
+    // Before any choice the first video stands for the one chosen.
+    const int replayed = std::max(0, m_videoReplayIndex);
+    if (!m_isScriptOpen && itemAt(replayed).child("script")) {
         base::assign(this, m_isScriptOpen, true, &VideoSelector::isScriptOpenChanged);
-        select(m_loadedIndex);
+        select(replayed);
     }
     setStatus(Showing);
     // Players also report this after buffering and at every touch, which must not cost the time so far.
@@ -291,8 +299,7 @@ void VideoSelector::onStageTapped(QPointF position)
     else if (isDrawnAt<VideoSelector>(root, point))
         return;
 
-    if (base::assign(this, m_isScriptOpen, false, &VideoSelector::isScriptOpenChanged) &&
-        itemAt(m_loadedIndex).hasAttribute("isDependentScript"))
+    if (base::assign(this, m_isScriptOpen, false, &VideoSelector::isScriptOpenChanged) && m_isDependentScript)
         stop();
 }
 

@@ -36,6 +36,13 @@ class VideoSelector : public ui::SkinnableComponent {
     /// The markup of the selected video's own script, for a skin that has room for it.
     Q_PROPERTY(QString scriptText READ scriptText NOTIFY selectionChanged)
     Q_PROPERTY(bool isScriptOpen MEMBER m_isScriptOpen NOTIFY isScriptOpenChanged)
+    /// Whether the video last chosen has a script that makes sense only beside it: closing that script ends
+    /// the video.
+    Q_PROPERTY(bool isDependentScript READ isDependentScript NOTIFY isDependentScriptChanged)
+    /// The row last chosen, which a replay from the player's own controls selects again; -1 before the first.
+    Q_PROPERTY(int videoReplayIndex READ videoReplayIndex NOTIFY videoReplayIndexChanged)
+    /// Set once any collection has had a video with a script of its own, and never cleared.
+    Q_PROPERTY(bool isVideoListHasScript READ isVideoListHasScript NOTIFY isVideoListHasScriptChanged)
 
 public:
     enum Status { Idle, Loading, Showing, Unavailable };
@@ -60,6 +67,9 @@ public:
     Status status() const { return m_status; }
     bool hasScript() const;
     QString scriptText() const;
+    bool isDependentScript() const { return m_isDependentScript; }
+    int videoReplayIndex() const { return m_videoReplayIndex; }
+    bool isVideoListHasScript() const { return m_isVideoListHasScript; }
 
     /// The learner's tap on a row. The selected video is left alone, unless it could not be loaded.
     Q_INVOKABLE void chooseVideo(int index);
@@ -93,6 +103,9 @@ signals:
     void showSelectorChanged();
     void autoPlayChanged();
     void isScriptOpenChanged();
+    void isDependentScriptChanged();
+    void videoReplayIndexChanged();
+    void isVideoListHasScriptChanged();
 
 protected:
     void onSkinAttached() override;
@@ -134,6 +147,9 @@ private:
     bool m_showSelector = true;
     bool m_autoPlay = false;
     bool m_isScriptOpen = false;
+    bool m_isDependentScript = false;
+    int m_videoReplayIndex = -1;
+    bool m_isVideoListHasScript = false;
 };
 
 } // namespace controls

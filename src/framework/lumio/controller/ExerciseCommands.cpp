@@ -141,7 +141,7 @@ void ExercisePrintCommand::execute(const mvc::Notification& note)
 void WordClickCommand::execute(const mvc::Notification& note)
 {
     ui::Stage& stage = LumioFacade::getInstance().stage();
-    if (!stage.isControlKeyDown())
+    if (!stage.isCtrlDown())
         return;
 
     const QString placeholder = "{{word}}";

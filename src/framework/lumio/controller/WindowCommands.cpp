@@ -49,7 +49,10 @@ void MarkingShowCommand::execute(const mvc::Notification& note)
 
     auto* view = new MarkingView;
     view->exerciseMark = *mark;
-    view->courseClass = proxy<LumioProxy>().selectedCourseNode().attribute("class");
+    const xml::Node course = proxy<LumioProxy>().selectedCourseNode();
+    view->courseClass = course.attribute("class");
+    const xml::NodeList courses = course.parent().elements();
+    view->courseIndex = static_cast<int>(std::ranges::find(courses, course) - courses.begin());
     view->secondTimeShown = run->exerciseMarkWritten();
     ui::TitleWindow& window = showDialog(
         "markingTitleWindow", proxy<common::CopyProxy>().getCopyForId("exerciseMarkingButton"), view);

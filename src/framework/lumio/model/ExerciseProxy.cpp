@@ -251,7 +251,7 @@ void ExerciseProxy::writeMark(const std::shared_ptr<ExerciseMark>& mark)
     mark->duration = base::roundToInt(std::chrono::duration<double>(duration()).count());
     mark->UID = proxy<LumioProxy>().getExerciseUID(exercise().href());
     sendNotification(LXNotifications::SCORE_WRITE, mark);
-    m_exerciseMarkWritten = true;
+    exerciseMarkWasWritten();
 }
 
 void ExerciseProxy::unmarkExercise()

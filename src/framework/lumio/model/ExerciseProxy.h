@@ -71,6 +71,7 @@ private:
     Exercise& exercise() const;
     void markAnswer(const Question& question, std::shared_ptr<Answer> answer, const xml::Node& key);
     void showAnswerFeedback(const Question& question, Answer& answer, const AnswerPlace& place);
+    void exerciseMarkWasWritten() { m_exerciseMarkWritten = true; }
 
     std::shared_ptr<Exercise> m_exercise;
     AnswerMaps m_selectedAnswers;

@@ -1,5 +1,7 @@
 #include "framework/textLayout/css/XHTMLCSS.h"
 
+#include "framework/textLayout/elements/FloatableTextFlow.h"
+
 #include <algorithm>
 
 namespace textLayout {
@@ -7,6 +9,7 @@ namespace textLayout {
 namespace {
 
 using css::Value;
+using Flow = FloatableTextFlow;
 
 Value oneOf(const Value& value, std::initializer_list<const char*> keywords)
 {
@@ -32,7 +35,8 @@ Value margin(const Value& value)
 
 Value display(const Value& value)
 {
-    return oneOf(value, {"inline", "inline-block", "block", "table-row", "table-cell"});
+    return oneOf(value, {Flow::DISPLAY_INLINE, Flow::DISPLAY_INLINE_BLOCK, Flow::DISPLAY_BLOCK,
+                         Flow::DISPLAY_TABLE_ROW, Flow::DISPLAY_TABLE_CELL});
 }
 
 Value borderStyle(const Value& value)

@@ -10,6 +10,8 @@ namespace textLayout {
 
 namespace {
 
+using Flow = FloatableTextFlow;
+
 constexpr const char* SIDES[] = {"Top", "Right", "Bottom", "Left"};
 
 double pixels(const css::Value& value)
@@ -39,17 +41,17 @@ Box Box::fromStyle(const css::ComputedStyle& style)
             .margin = sides(style, "margin"),
             .padding = sides(style, "padding"),
             .borderRadius = pixels(style["borderRadius"])};
-    if (style["display"].isKeyword("table-row"))
+    if (style["display"].isKeyword(Flow::DISPLAY_TABLE_ROW))
         box.display = Display::TableRow;
-    if (style["display"].isKeyword("table-cell"))
+    if (style["display"].isKeyword(Flow::DISPLAY_TABLE_CELL))
         box.display = Display::TableCell;
-    if (style["position"].isKeyword("relative"))
+    if (style["position"].isKeyword(Flow::POSITION_RELATIVE))
         box.offset = {pixels(style["left"]), pixels(style["top"])};
 
     for (size_t i = 0; i < box.borders.size(); ++i) {
         const auto of = [&](const char* part) { return style[QString(QString("border") + SIDES[i] + part)]; };
         box.borders[i].width = pixels(of("Width"));
-        box.borders[i].hasStyle = of("Style") && !of("Style").isKeyword("none");
+        box.borders[i].hasStyle = of("Style") && !of("Style").isKeyword(Flow::BORDER_STYLE_NONE);
         if (of("Color"))
             box.borders[i].color = of("Color").toColor();
     }
@@ -64,9 +66,16 @@ bool Box::isSeperateFlow(const css::ComputedStyle& style)
             return true;
     }
     return text::parseFloat(style["float"].toString()) != text::Float::None ||
-           style["position"].isKeyword("relative") || style["backgroundColor"] ||
-           (style["display"] && !style["display"].isKeyword("inline")) ||
-           style["overflow"].isKeyword("hidden");
+           style["position"].isKeyword(Flow::POSITION_RELATIVE) || style["backgroundColor"] ||
+           (style["display"] && !style["display"].isKeyword(Flow::DISPLAY_INLINE)) ||
+           style["overflow"].isKeyword(Flow::OVERFLOW_HIDDEN);
+}
+
+const char* Box::sizeType(const std::optional<text::Length>& side)
+{
+    if (!side)
+        return Flow::SIZE_DYNAMIC;
+    return side->isPercentage ? Flow::SIZE_PERCENTAGE : Flow::SIZE_FIXED;
 }
 
 QMarginsF Box::borderWidths() const

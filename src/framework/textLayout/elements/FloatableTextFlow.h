@@ -33,6 +33,10 @@ struct Box {
     /// Unset, a side follows the content. Percentages are whole numbers.
     std::optional<text::Length> width;
     std::optional<text::Length> height;
+
+    /// One of the `SIZE_` keywords of `FloatableTextFlow`.
+    const char* widthType() const { return sizeType(width); }
+    const char* heightType() const { return sizeType(height); }
     /// The shift of a relatively positioned box.
     QPointF offset;
     QMarginsF margin;
@@ -41,6 +45,9 @@ struct Box {
     std::array<Border, 4> borders;
     /// The width and height of the corner's ellipse; it counts only when all four borders are drawn.
     double borderRadius = 0;
+
+private:
+    static const char* sizeType(const std::optional<text::Length>& side);
 };
 
 /// The flow of one box. Its background colour is that of its computed format, and so follows class changes.
@@ -48,6 +55,27 @@ class FloatableTextFlow : public text::TextFlow {
     Q_OBJECT
 
 public:
+    /// How a side of a box is sized.
+    static constexpr char SIZE_DYNAMIC[] = "size_dynamic";
+    static constexpr char SIZE_FIXED[] = "size_fixed";
+    static constexpr char SIZE_PERCENTAGE[] = "size_percentage";
+    /// The CSS keywords that a box knows.
+    static constexpr char FLOAT_NONE[] = "none";
+    static constexpr char FLOAT_LEFT[] = "left";
+    static constexpr char FLOAT_RIGHT[] = "right";
+    static constexpr char POSITION_STATIC[] = "static";
+    static constexpr char POSITION_RELATIVE[] = "relative";
+    static constexpr char POSITION_ABSOLUTE[] = "absolute";
+    static constexpr char DISPLAY_INLINE[] = "inline";
+    static constexpr char DISPLAY_INLINE_BLOCK[] = "inline-block";
+    static constexpr char DISPLAY_BLOCK[] = "block";
+    static constexpr char DISPLAY_TABLE_ROW[] = "table-row";
+    static constexpr char DISPLAY_TABLE_CELL[] = "table-cell";
+    static constexpr char OVERFLOW_VISIBLE[] = "visible";
+    static constexpr char OVERFLOW_HIDDEN[] = "hidden";
+    static constexpr char BORDER_STYLE_NONE[] = "none";
+    static constexpr char BORDER_STYLE_SOLID[] = "solid";
+
     explicit FloatableTextFlow(const Box& box = {}) : m_box(box) {}
 
     const Box& box() const { return m_box; }

@@ -95,45 +95,32 @@ Item {
         }
     }
 
-    PrimaryButton {
+    VideoPlayButtonSkin {
         objectName: "videoPlayButton"
         anchors.horizontalCenter: parent.horizontalCenter
         y: skin.screen.y + skin.screen.height - height - Theme.padding
         visible: skin.playButtonVisible
         enabled: skin.host.videos.length > 0
         text: skin.host.copy("candidatesVideoPlayLabel", { videoTitle: skin.title })
-        iconName: "play_arrow"
-        fill: Theme.sun
-        textColor: Theme.navy
         onClicked: skin.carousel.playVideoInView()
     }
 
-    component StepButton: IconButton {
-        width: 56
-        height: 56
-        iconSize: 32
-        fill: Theme.navy
-        iconColor: Theme.card
-    }
-
-    StepButton {
+    PreviousVideoButtonSkin {
         objectName: "previousVideoButton"
         x: skin.screen.x - width - Theme.padding
         y: skin.screen.y + Math.round((skin.screen.height - height) / 2)
         visible: skin.stepButtonsVisible
         enabled: skin.carousel.previousEnabled
         text: skin.host.copy("candidatesPrevious")
-        iconName: "chevron_left"
         onClicked: skin.carousel.step(-1)
     }
-    StepButton {
+    NextVideoButtonSkin {
         objectName: "nextVideoButton"
         x: skin.screen.x + skin.screen.width + Theme.padding
         y: skin.screen.y + Math.round((skin.screen.height - height) / 2)
         visible: skin.stepButtonsVisible
         enabled: skin.carousel.nextEnabled
         text: skin.host.copy("candidatesNext")
-        iconName: "chevron_right"
         onClicked: skin.carousel.step(1)
     }
 

@@ -5,6 +5,7 @@ import Bandwise.Skins
 WindowFrame {
     id: skin
 
+    inset: host.styles["borderVisible"] === false ? 1 : 0
     minimumSize: Qt.size(280, 155)
     topRadius: 12
     barHeight: host.title !== "" || host.closeButtonVisible ? 52 : 0

@@ -66,12 +66,10 @@ Rectangle {
         radius: skin.host.fullScreen ? Theme.buttonRadius : 0
         color: Qt.alpha(Theme.navy, 0.88)
 
-        VideoButton {
+        PlayPauseButtonSkin {
             id: playPauseButton
             objectName: "playPauseButton"
-            text: skin.host.copy(skin.host.playing ? "videoPause" : "videoPlay")
-            iconName: skin.host.playing ? "pause" : "play_arrow"
-            onClicked: skin.host.playing ? skin.host.pause() : skin.host.play()
+            player: skin.host
         }
         VideoScrubBarSkin {
             objectName: "scrubBar"
@@ -83,14 +81,11 @@ Rectangle {
             Accessible.name: skin.host.copy("videoPosition")
             onSought: position => skin.host.seek(position)
         }
-        VideoButton {
+        FullScreenButtonSkin {
             id: fullScreenButton
             objectName: "fullScreenButton"
             x: volumeBar.x - width
-            text: skin.host.copy("videoFullScreen")
-            iconName: skin.host.fullScreen ? "fullscreen_exit" : "fullscreen"
-            enabled: skin.host.fullScreenEnabled
-            onClicked: skin.host.fullScreen = !skin.host.fullScreen
+            player: skin.host
         }
         VolumeBarSkin {
             id: volumeBar

@@ -19,15 +19,11 @@ Item {
         interval: 1500
     }
 
-    VideoButton {
+    MuteButtonSkin {
         id: muteButton
         objectName: "muteButton"
-        text: bar.player.copy("videoVolume")
-        iconName: bar.player.muted || bar.player.volume === 0 ? "volume_off" : "volume_up"
-        onClicked: {
-            bar.player.muted = !bar.player.muted;
-            linger.restart();
-        }
+        player: bar.player
+        onClicked: linger.restart()
 
         HoverHandler {
             id: overButton

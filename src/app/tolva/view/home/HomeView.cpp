@@ -55,7 +55,7 @@ bool HomeView::hasNoProgressData() const
     });
 }
 
-xml::Node HomeView::practiceTest() const
+xml::Node HomeView::practiceTestButtonData() const
 {
     const xml::NodeList tests = zoneItems(findCourse(menu(), "reading"), "exam-practice");
     return tests.empty() ? xml::Node() : tests.front();
@@ -63,7 +63,7 @@ xml::Node HomeView::practiceTest() const
 
 bool HomeView::isPracticeTestEnabled() const
 {
-    const xml::Node test = practiceTest();
+    const xml::Node test = practiceTestButtonData();
     return !test || std::ranges::all_of(std::array{test, test.parent(), test.parent().parent()},
                                         &lumio::Exercise::exerciseEnabledInMenu);
 }
@@ -78,7 +78,7 @@ void HomeView::selectCourse(const QString& courseClass)
 
 void HomeView::openPracticeTest()
 {
-    if (const xml::Node test = practiceTest())
+    if (const xml::Node test = practiceTestButtonData())
         emit exerciseSelect(test, "href");
 }
 

@@ -48,7 +48,8 @@ protected:
 
 private:
     QString examNotice(const QDateTime& examDate) const;
-    xml::Node practiceTest() const;
+    /// The exercise that the practice-test button opens; null when the reading course has none.
+    xml::Node practiceTestButtonData() const;
     void openLink(const QString& copyId) const;
 
     QString m_fullName;

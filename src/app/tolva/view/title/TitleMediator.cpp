@@ -43,8 +43,10 @@ QStringList TitleMediator::listNotificationInterests() const
 void TitleMediator::handleNotification(const mvc::Notification& note)
 {
     ViewMediator::handleNotification(note);
-    if (note.is(SELECTED_NODE_CHANGED))
+    if (note.is(SELECTED_NODE_CHANGED)) {
         view().setSelectedNode(note.body(SELECTED_NODE_CHANGED));
+        view().getCourseClass(note.body(SELECTED_NODE_CHANGED));
+    }
 }
 
 } // namespace tolva

@@ -5,7 +5,7 @@
 
 namespace tolva {
 
-class TitleMediator final : public lumio::ViewMediator<TitleView> {
+class TitleMediator : public lumio::ViewMediator<TitleView> {
 public:
     using ViewMediator::ViewMediator;
 

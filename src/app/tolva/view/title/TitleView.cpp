@@ -1,11 +1,16 @@
 #include "app/tolva/view/title/TitleView.h"
 
 #include "app/tolva/Exam.h"
+#include "app/tolva/view/account/AccountView.h"
 #include "app/tolva/view/candidates/CandidatesView.h"
+#include "app/tolva/view/credits/CreditsView.h"
+#include "app/tolva/view/help/HelpView.h"
 #include "app/tolva/view/home/HomeView.h"
+#include "app/tolva/view/support/SupportView.h"
 #include "app/tolva/view/zone/ZoneView.h"
 #include "framework/common/vo/manageable/User.h"
 #include "framework/lumio/view/exercise/ExerciseView.h"
+#include "framework/lumio/view/progress/ProgressView.h"
 #include "framework/util/DateUtil.h"
 #include "framework/util/StateUtil.h"
 #include "platform/base/Connect.h"
@@ -29,6 +34,11 @@ QMap<QString, ViewClass> firstViews()
     return {
         {"homeViewNavigator", ViewClass::of<HomeView>()},
         {"candidatesViewNavigator", ViewClass::of<CandidatesView>()},
+        {"myProgressViewNavigator", ViewClass::of<lumio::ProgressView>()},
+        // Profile and information pages
+        {"myProfileViewNavigator", ViewClass::of<AccountView>()},
+        {"helpViewNavigator", ViewClass::of<HelpView>()},
+        {"creditsViewNavigator", ViewClass::of<CreditsView>()},
     };
 }
 
@@ -37,6 +47,10 @@ lumio::NavStateMap::Entries viewsByState()
     return {
         {"home", {.viewClass = ViewClass::of<HomeView>()}},
         {"candidates", {.viewClass = ViewClass::of<CandidatesView>()}},
+        {"progress", {.viewClass = ViewClass::of<lumio::ProgressView>()}},
+        // Profile and information pages
+        {"account", {.viewClass = ViewClass::of<AccountView>()}},
+        {"support", {.viewClass = ViewClass::of<SupportView>()}},
         {"zone", {.viewClass = ViewClass::of<ZoneView>(), .stack = true}},
         {"exercise",
          {.viewClass = ViewClass::of<lumio::ExerciseView>(), .stack = true, .parentState = "zone"}},
@@ -45,7 +59,7 @@ lumio::NavStateMap::Entries viewsByState()
 
 } // namespace
 
-TitleView::TitleView()
+TitleView::TitleView() : m_firstViews(firstViews())
 {
     util::StateUtil::addStates(
         *this, {"home", "zone", "exercise", "account", "progress", "support", "candidates"}, true);
@@ -75,13 +89,21 @@ void TitleView::setSelectedNode(const xml::Node& node)
         setCurrentState("zone");
     else if (node.hasName("exercise"))
         setCurrentState("exercise");
+}
 
+void TitleView::getCourseClass(const xml::Node& node)
+{
     static const QHash<QString, QString> infoTexts{{"reading", "infoReadingText"},
                                                    {"listening", "infoListeningText"},
                                                    {"speaking", "infoSpeakingText"},
                                                    {"writing", "infoWritingText"}};
     if (const QString id = infoTexts.value(node.attribute("class")); node.hasName("course") && !id.isEmpty())
         base::assign(this, m_infoButtonText, copy(id), &TitleView::infoButtonTextChanged);
+}
+
+void TitleView::setFirstView(const QString& tab, ui::ViewClass view)
+{
+    m_firstViews.insert(tab, view);
 }
 
 void TitleView::goBackToMenu()
@@ -115,7 +137,7 @@ void TitleView::onSkinAttached()
 {
     auto* sections = part<ui::TabbedViewNavigator>("sectionNavigator");
     for (ui::ViewNavigator* tab : sections->navigators()) {
-        if (const ViewClass first = firstViews().value(tab->objectName()))
+        if (const ViewClass first = m_firstViews.value(tab->objectName()))
             tab->setFirstView(first);
     }
     setNavStateMap(*sections, viewsByState());

@@ -29,6 +29,10 @@ public:
     QString productVersionText() const;
     void setUser(const common::User& user);
     void setSelectedNode(const xml::Node& node);
+    /// Before the skin arrives: gives a tab of the build its first view.
+    void setFirstView(const QString& tab, ui::ViewClass view);
+    /// Takes the information text of a course; any other node leaves the last one.
+    void getCourseClass(const xml::Node& node);
 
     /// Signs out instead when the run was started for one exercise or group, which has no menu to go back to.
     Q_INVOKABLE void goBackToMenu();
@@ -54,6 +58,7 @@ protected:
 private:
     void setLogoutEnabled(bool enabled);
 
+    QMap<QString, ui::ViewClass> m_firstViews;
     QString m_noticeText;
     QString m_infoButtonText;
     bool m_logoutEnabled = true;

@@ -79,7 +79,9 @@ void ExamPracticeZoneSectionMediator::onRegister()
 {
     ViewMediator::onRegister();
     on(&view(), &ExamPracticeZoneSectionView::exerciseSelect, selectItem);
-    view().exerciseID = proxy<common::ConfigProxy>().getDirectStart().exerciseID;
+    const common::DirectStart start = proxy<common::ConfigProxy>().getDirectStart();
+    view().isDirectLinkStart = !start.isEmpty();
+    view().exerciseID = start.exerciseID;
 }
 
 } // namespace tolva

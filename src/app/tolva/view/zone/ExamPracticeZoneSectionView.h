@@ -23,7 +23,7 @@ public:
 
     QVariant pages() const;
     int pageToScroll() const;
-    bool isPagingLocked() const { return !exerciseID.isEmpty(); }
+    bool isPagingLocked() const { return isDirectLinkStart && !exerciseID.isEmpty(); }
     QString examZoneInstructionText() const;
     QString moduleCaption() const { return copy(productCode() == u"53" ? "GT" : "AC"); }
     QString contentPath() const;
@@ -35,7 +35,9 @@ public:
     /// Silences all audio and stops the timers.
     Q_INVOKABLE void stopAllAudio();
 
-    /// The exercise that a direct start names; the mediator sets it.
+    /// The mediator sets both from the configured direct start.
+    bool isDirectLinkStart = false;
+    /// The exercise that the start names, if any.
     QString exerciseID;
 
 signals:

@@ -42,10 +42,24 @@ xml::NodeList PracticeZoneSectionView::exercisesOf(const xml::Node& group) const
     return exercises;
 }
 
-int PracticeZoneSectionView::difficultyOf(const xml::Node& group) const
+xml::Node PracticeZoneSectionView::getFirstExerciseInGroup(const xml::Node& group) const
 {
     const xml::NodeList exercises = exercisesOf(group);
-    const QString difficulty = exercises.empty() ? QString() : exercises.front().attribute("difficulty");
+    return exercises.empty() ? xml::Node() : exercises.front();
+}
+
+xml::NodeList PracticeZoneSectionView::selectedExercises() const
+{
+    if (m_selectedIndex < 0)
+        return {};
+    xml::NodeList exercises = exercisesOf(m_groups[m_selectedIndex]);
+    std::erase_if(exercises, std::not_fn(&lumio::Exercise::showExerciseInMenu));
+    return exercises;
+}
+
+int PracticeZoneSectionView::difficultyOf(const xml::Node& group) const
+{
+    const QString difficulty = getFirstExerciseInGroup(group).attribute("difficulty");
     if (base::toInt(difficulty) > MAX_DIFFICULTY)
         logger.error("Illegal difficulty value {0}", difficulty);
     return std::clamp(base::toInt(difficulty), 0, MAX_DIFFICULTY);
@@ -57,9 +71,7 @@ void PracticeZoneSectionView::selectGroup(int index)
         !base::assign(this, m_selectedIndex, index, &PracticeZoneSectionView::selectedIndexChanged)) {
         return;
     }
-    xml::NodeList exercises = exercisesOf(m_groups[index]);
-    std::erase_if(exercises, std::not_fn(&lumio::Exercise::showExerciseInMenu));
-    emit exercisesShow(exercises, m_groups[index].attribute("caption"));
+    emit exercisesShow(selectedExercises(), m_groups[index].attribute("caption"));
 }
 
 void PracticeZoneSectionView::clearSelection()

@@ -17,6 +17,12 @@ public:
     Q_INVOKABLE void selectGroup(int index);
     void clearSelection();
 
+    /// The exercises of the selected group that the menu shows, disabled ones included; none without a
+    /// selection.
+    xml::NodeList selectedExercises() const;
+    /// Hidden ones too, which is where a group's difficulty is read; null when the group has none.
+    xml::Node getFirstExerciseInGroup(const xml::Node& group) const;
+
 signals:
     void exercisesShow(const xml::NodeList& exercises, const QString& caption);
     void groupsChanged();

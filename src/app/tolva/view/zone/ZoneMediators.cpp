@@ -14,7 +14,9 @@ void ZoneMediator::onRegister()
     auto& configProxy = proxy<common::ConfigProxy>();
     view().isPlatformTablet = configProxy.isPlatformTablet();
     const common::DirectStart start = configProxy.getDirectStart();
-    view().isUnitDirectLink = !start.unitID.isEmpty() || !start.exerciseID.isEmpty();
+    view().isDirectLinkStart = !start.isEmpty();
+    view().isCourseDirectLink =
+        view().isDirectLinkStart && start.unitID.isEmpty() && start.exerciseID.isEmpty();
 
     on(&view(), &ZoneView::courseSelect, selectCourse);
 

@@ -22,9 +22,9 @@ const auto logger = base::Logger::of<ZoneView>();
 /// The class of the unit behind each tab.
 const QStringList UNIT_CLASSES{"question-zone", "advice-zone", "practice-zone", "exam-practice"};
 
-/// Outlives the screen, which is made anew after each exercise.
+/// Outlives the screen, which is made anew after each exercise, and every sign-out.
 struct RememberedSection {
-    int index = -1;
+    int lastSelectedSectionIdx = -1;
 };
 
 } // namespace
@@ -67,15 +67,16 @@ void ZoneView::onSkinAttached()
         ->setFirstView(ui::ViewClass::of<ExamPracticeZoneSectionView>());
 
     m_sectionNavigator = part<ui::TabbedViewNavigator>("sectionNavigator");
-    m_sectionNavigator->setSelectedIndex(stage().shared<RememberedSection>().index);
-    base::on(m_sectionNavigator, &ui::TabbedViewNavigator::selectedIndexChanged, this,
-             [this] { stage().shared<RememberedSection>().index = m_sectionNavigator->selectedIndex(); });
+    m_sectionNavigator->setSelectedIndex(stage().shared<RememberedSection>().lastSelectedSectionIdx);
+    base::on(m_sectionNavigator, &ui::TabbedViewNavigator::selectedIndexChanged, this, [this] {
+        stage().shared<RememberedSection>().lastSelectedSectionIdx = m_sectionNavigator->selectedIndex();
+    });
 }
 
 void ZoneView::commitProperties()
 {
     LumioView::commitProperties();
-    if (std::exchange(m_courseChanged, false) && isUnitDirectLink)
+    if (std::exchange(m_courseChanged, false) && isDirectLinkStart && !isCourseDirectLink)
         lockSections();
 }
 

@@ -28,8 +28,11 @@ public:
 
     // The mediator sets these before the skin is made.
     bool isPlatformTablet = false;
-    /// The run was started into one unit or exercise, so the sections of disabled units are locked.
-    bool isUnitDirectLink = false;
+    /// The configuration names a direct start.
+    bool isDirectLinkStart = false;
+    /// The start names this course alone. One that names a unit or an exercise locks the sections of the
+    /// units that it disabled.
+    bool isCourseDirectLink = false;
 
 signals:
     void courseSelect(const xml::Node& course);

@@ -57,6 +57,10 @@ std::shared_ptr<Title> Title::fromValue(const amf::Value& value)
     title->contentLocation = value["contentLocation"].toString();
     title->dbContentLocation = value["dbContentLocation"].toString();
     title->loginModifier = value["loginModifier"].toInt();
+    title->startPage = value["startPage"].toString();
+    title->indexFile = value["indexFile"].toString();
+    title->deliveryFrequency = value["deliveryFrequency"].toNumber();
+    title->checksum = value["checksum"].toString();
     for (const amf::Value& course : value["courses"].elements())
         title->addCourse(Course::fromValue(course));
     return title;

@@ -9,6 +9,19 @@ namespace common {
 
 class Content : public Reportable {
 public:
+    /// The bits of `enabledFlag`.
+    static constexpr unsigned CONTENT_MENU_ON = 1;
+    static constexpr unsigned CONTENT_NAVIGATION_ON = 2;
+    static constexpr unsigned CONTENT_RANDOM_ON = 4;
+    static constexpr unsigned CONTENT_DISABLED = 8;
+    static constexpr unsigned CONTENT_EDITED_CONTENT = 16;
+    static constexpr unsigned CONTENT_NONEDITABLE = 32;
+    static constexpr unsigned CONTENT_AUTOPLAY = 64;
+    static constexpr unsigned CONTENT_NON_DISPLAY = 128;
+    static constexpr unsigned CONTENT_EXIT_AFTER = 256;
+    /// Every bit but the first three: the server's mask of what is switched on.
+    static constexpr int CONTENT_ENABLED = -8;
+
     /// The ids from the title down, joined by "."; outside a title the leading ones are missing.
     QString uid() const override { return parent() ? parent()->uid() + '.' + id : id; }
     QString reportableLabel() const override { return name; }
@@ -25,6 +38,26 @@ protected:
 
 class Exercise final : public Content {
 public:
+    /// The bits of `enabledFlag` as the server's editor sets them on an exercise.
+    static constexpr unsigned ENABLED_FLAG_MENUON = 1;
+    static constexpr unsigned ENABLED_FLAG_NAVIGATEON = 2;
+    static constexpr unsigned ENABLED_FLAG_RANDOMON = 4;
+    static constexpr unsigned ENABLED_FLAG_DISABLED = 8;
+    static constexpr unsigned ENABLED_FLAG_EDITED = 16;
+    static constexpr unsigned ENABLED_FLAG_NONEDITABLE = 32;
+    static constexpr unsigned ENABLED_FLAG_AUTOPLAY = 64;
+    static constexpr unsigned ENABLED_FLAG_NONDISPLAY = 128;
+    static constexpr unsigned ENABLED_FLAG_EXITAFTER = 256;
+    static constexpr unsigned ENABLED_FLAG_MOVED = 512;
+    static constexpr unsigned ENABLED_FLAG_INSERTED = 1024;
+    /// How the server's editor changed an exercise of another title.
+    static constexpr int EDIT_MODE_EDITED = 0;
+    static constexpr int EDIT_MODE_DELETED = 1;
+    static constexpr int EDIT_MODE_INSERTEDBEFORE = 2;
+    static constexpr int EDIT_MODE_INSERTEDAFTER = 3;
+    static constexpr int EDIT_MODE_MOVEDBEFORE = 4;
+    static constexpr int EDIT_MODE_MOVEDAFTER = 5;
+
     static std::shared_ptr<Exercise> fromValue(const amf::Value& value);
 
     QString className() const override { return "Exercise"; }
@@ -49,6 +82,18 @@ public:
 
 class Course final : public Content {
 public:
+    /// The bits of a teacher's rights over a course on the server.
+    static constexpr int EF_VIEWER = 1;
+    static constexpr int EF_PUBLISHER = 2;
+    static constexpr int EF_OWNER = 4;
+    static constexpr int EF_EDITABLE = 8;
+    static constexpr int EF_COLLABORATOR = 16;
+    /// A teacher's role on a course.
+    static constexpr int ROLE_OWNER = 1;
+    static constexpr int ROLE_COLLABORATOR = 2;
+    static constexpr int ROLE_PUBLISHER = 3;
+    static constexpr int ROLE_VIEWER = 4;
+
     static std::shared_ptr<Course> fromValue(const amf::Value& value);
 
     QString className() const override { return "Course"; }
@@ -84,6 +129,11 @@ public:
     QString contentLocation;
     QString dbContentLocation;
     unsigned loginModifier = 0;
+    /// Carried for the server; nothing here reads them.
+    QString startPage;
+    QString indexFile;
+    double deliveryFrequency = 0;
+    QString checksum;
 };
 
 } // namespace common

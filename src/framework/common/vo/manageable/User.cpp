@@ -26,10 +26,14 @@ constexpr std::pair<const char*, QString User::*> TEXT_FIELDS[] = {
 
 } // namespace
 
-User::User(const UserDetails& details)
-    : password(details.password), studentID(details.studentID), email(details.email)
+User User::buildUser(const UserDetails& details)
 {
-    name = details.name;
+    User user;
+    user.name = details.name;
+    user.studentID = details.studentID;
+    user.email = details.email;
+    user.password = details.password;
+    return user;
 }
 
 User User::fromValue(const amf::Value& value)
@@ -79,6 +83,11 @@ QDateTime User::examDate() const
 void User::setExamDate(const QDateTime& date)
 {
     birthday = util::DateUtil::dateToAnsiString(date);
+}
+
+void User::setBirthdayAsString(const QString& text)
+{
+    setExamDate(util::DateUtil::ansiStringToDate(text));
 }
 
 } // namespace common

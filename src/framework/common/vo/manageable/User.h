@@ -26,7 +26,8 @@ public:
     static constexpr int USER_TYPE_AUTHOR = 3;
     static constexpr int USER_TYPE_REPORTER = 4;
 
-    explicit User(const UserDetails& details = {});
+    /// A learner as the login screen describes one, before the server knows of it.
+    static User buildUser(const UserDetails& details);
     static User fromValue(const amf::Value& value);
 
     /// The type that all `users` share, else -1.
@@ -42,6 +43,9 @@ public:
     /// Invalid when the learner has set none.
     QDateTime examDate() const;
     void setExamDate(const QDateTime& date);
+    QDateTime birthdayAsDate() const { return examDate(); }
+    /// Keeps a date text in the form that the server stores; one that is no date clears `birthday`.
+    void setBirthdayAsString(const QString& text);
 
     QString password;
     std::optional<int> userType;

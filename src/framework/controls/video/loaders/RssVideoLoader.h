@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/common/vo/config/ChannelObject.h"
+#include "framework/controls/video/IVideoLoader.h"
 #include "framework/controls/video/VideoSource.h"
 
 #include <QObject>
@@ -18,13 +18,13 @@ class IVideoPlayer;
 
 /// Fetches a video's stream list and starts the player on the stream of one channel. Destroying the loader
 /// drops an answer that is still under way.
-class RssVideoLoader : public QObject {
+class RssVideoLoader : public QObject, public IVideoLoader {
     Q_OBJECT
 
 public:
     RssVideoLoader(IVideoPlayer& player, net::Http& http) : m_player(player), m_http(http) {}
 
-    void load(const QString& url, const common::ChannelObject& channel);
+    void load(const QString& url, const common::ChannelObject& channel) override;
 
     /// No source when the list offers nothing playable on that channel. Throws when it lacks the stream.
     static VideoSource sourceOf(const xml::Node& streamList, const common::ChannelObject& channel);

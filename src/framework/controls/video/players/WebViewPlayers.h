@@ -75,12 +75,12 @@ private:
 };
 
 /// Shows whatever page a provider makes for its source, cut to the list or scroller that it lies in.
-class HTMLVideoPlayer : public controls::AbstractWebViewPlayer {
+class HTMLVideoPlayer : public controls::AbstractWebViewPlayer, public controls::IVideoProvidable {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void setProvider(std::unique_ptr<IVideoProvider> provider);
+    void setProvider(std::unique_ptr<IVideoProvider> provider) override;
 
     /// The page alone decides when it plays.
     void play() override {}

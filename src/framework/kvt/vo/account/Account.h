@@ -30,6 +30,19 @@ public:
 
     QString name;
     QString prefix;
+    /// Administrative: carried for the server, read by nothing here.
+    double tacStatus = 0;
+    double accountStatus = 0;
+    double accountType = 0;
+    double customerType = 0;
+    QString invoiceNumber;
+    double resellerCode = 0;
+    QString reference;
+    QString logo;
+    bool selfHost = false;
+    QString selfHostDomain;
+    bool optOutEmails = false;
+    QString optOutEmailDate;
     /// The `LOGIN_BY` bits of `Config`.
     int loginOption = 0;
     int verified = 0;
@@ -39,7 +52,7 @@ public:
     std::optional<common::User> adminUser;
     QList<LicenceAttribute> licenceAttributes;
     QStringList IPMatchedProductCodes;
-    /// The record as it arrived, with the administrative fields that have no member here.
+    /// The record as it arrived.
     amf::Value fields;
 };
 

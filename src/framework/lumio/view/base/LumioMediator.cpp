@@ -15,9 +15,9 @@ void LumioMediator::onRegister()
     else
         on(&m_view, &LumioView::creationComplete, [this] { onViewCreationComplete(); });
 
-    on(&m_view, &LumioView::hrefChanged,
-       [this] { sendNotification(LXNotifications::XHTML_LOAD, m_view.href()); });
-    on(&m_view, &LumioView::sendNotification, [](const mvc::Notification& note) { sendNotification(note); });
+    on(&m_view, &LumioView::hrefChanged, [this] { onHrefChanged(); });
+    on(&m_view, &LumioView::sendNotification,
+       [](const mvc::Notification& note) { onViewSendNotification(note); });
 
     if (const auto* configProxy = retrieveProxy<common::ConfigProxy>()) {
         m_view.config = &configProxy->getConfig();
@@ -25,6 +25,16 @@ void LumioMediator::onRegister()
         m_view.setProductVersion(configProxy->getProductVersion());
     }
     injectCopy();
+}
+
+void LumioMediator::onHrefChanged()
+{
+    sendNotification(LXNotifications::XHTML_LOAD, m_view.href());
+}
+
+void LumioMediator::onViewSendNotification(const mvc::Notification& note)
+{
+    sendNotification(note);
 }
 
 void LumioMediator::injectCopy()

@@ -30,6 +30,10 @@ protected:
     virtual void onXHTMLLoadIOError(const std::shared_ptr<Href>& /*href*/) {}
 
 private:
+    /// Loads the view's new reference.
+    void onHrefChanged();
+    /// Passes on what the view asks to be sent.
+    static void onViewSendNotification(const mvc::Notification& note);
     bool isAwaited(const std::shared_ptr<Href>& href) const;
 
     LumioView& m_view;

@@ -165,7 +165,7 @@ void LoginView::focusField(const QString& name)
 
 common::LoginEvent LoginView::makeRequest(const common::UserDetails& details) const
 {
-    return {common::User(details), m_settings.loginOption, verified(), m_selectedProductCode};
+    return {common::User::buildUser(details), m_settings.loginOption, verified(), m_selectedProductCode};
 }
 
 } // namespace lumio

@@ -15,6 +15,7 @@ class MarkingView : public lumio::LumioView {
     Q_PROPERTY(int incorrectCount READ incorrectCount CONSTANT)
     Q_PROPERTY(int missedCount READ missedCount CONSTANT)
     Q_PROPERTY(QString courseClass MEMBER courseClass CONSTANT)
+    Q_PROPERTY(int courseIndex MEMBER courseIndex CONSTANT)
     Q_PROPERTY(bool secondTimeShown MEMBER secondTimeShown CONSTANT)
 
 public:
@@ -26,6 +27,8 @@ public:
     /// Set these before the view reaches the stage.
     ExerciseMark exerciseMark;
     QString courseClass;
+    /// Where the course stands among the courses of the menu, from 0.
+    int courseIndex = -1;
     /// This run has had its score stored already, so this mark is not.
     bool secondTimeShown = false;
 

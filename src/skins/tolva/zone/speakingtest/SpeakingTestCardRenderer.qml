@@ -11,7 +11,7 @@ Item {
     required property int index
     required property var modelData
     property string face: screen.startedCard !== index ? "cover"
-                        : screen.phase === SpeakingTestView.Reflection ? "reflection" : "task"
+                        : screen.isReflectionShow ? "reflection" : "task"
 
     objectName: "card" + index
     width: ListView.view?.width ?? 0

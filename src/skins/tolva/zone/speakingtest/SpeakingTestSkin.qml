@@ -9,14 +9,13 @@ Item {
 
     required property SpeakingTestView host
     readonly property bool testing: host.currentState === "testState"
-    readonly property bool reflecting: host.phase === SpeakingTestView.Reflection
     // What the recorder group shows.
     default property alias recorder: recorderGroup.data
 
     TestPager {
         anchors.horizontalCenter: parent.horizontalCenter
         height: !skin.testing ? skin.height - Theme.smallGap
-              : !skin.reflecting ? timerGroup.y
+              : !skin.host.isReflectionShow ? timerGroup.y
               : recorderGroup.visible ? actionGroup.y : skin.height - Theme.smallGap
         texts: skin.host
         model: skin.host.cards
@@ -36,7 +35,7 @@ Item {
         y: actionGroup.y - height - Theme.smallGap
         width: skin.width
         height: timer.height
-        visible: skin.testing && !skin.reflecting
+        visible: skin.testing && !skin.host.isReflectionShow
 
         CourseTimer {
             id: timer
@@ -61,7 +60,7 @@ Item {
             borderColor: Theme.hairline
             iconName: "close"
             text: skin.host.copy("exitSpeakingButton")
-            onClicked: skin.host.back()
+            onClicked: skin.host.isExitSpeaking = true
         }
     }
 
@@ -97,7 +96,7 @@ Item {
 
             objectName: "recorderGroup"
             anchors.fill: parent
-            visible: skin.host.isRecordEnabled && (skin.reflecting || skin.host.phase === SpeakingTestView.Speaking)
+            visible: skin.host.isRecordEnabled && (skin.host.isReflectionShow || skin.host.phase === SpeakingTestView.Speaking)
         }
     }
 }

@@ -13,8 +13,15 @@ using namespace std::chrono_literals;
 constexpr int SLOT_COUNT = 4;
 const QStringList COURSE_ORDER{"reading", "listening", "speaking", "writing"};
 
-/// The top-left corners of the buttons; the first slot is the front.
-constexpr QPointF SLOTS[SLOT_COUNT] = {{353, 70}, {80, 118}, {56, 196}, {68, 275}};
+/// The top-left corners of the buttons: the front one, then the three that follow it round the wheel.
+constexpr qreal ActivePos_x = 353, ActivePos_y = 70;
+constexpr qreal FirstPos_x = 80, FirstPos_y = 118;
+constexpr qreal SecondPos_x = 56, SecondPos_y = 196;
+constexpr qreal ThirdPos_x = 68, ThirdPos_y = 275;
+constexpr QPointF SLOTS[SLOT_COUNT] = {{ActivePos_x, ActivePos_y},
+                                       {FirstPos_x, FirstPos_y},
+                                       {SecondPos_x, SecondPos_y},
+                                       {ThirdPos_x, ThirdPos_y}};
 constexpr qreal FRONT_SCALE = 1.5;
 
 constexpr auto LONG_FADE_TIME = 2000ms;

@@ -38,7 +38,7 @@ QVariant SpeakingTestView::cards() const
 
 int SpeakingTestView::pageToScroll() const
 {
-    return pageOfTest(m_cards, m_exerciseID);
+    return isDirectLinkStart ? pageOfTest(m_cards, m_exerciseID) : 0;
 }
 
 QString SpeakingTestView::contentPath() const
@@ -75,6 +75,7 @@ void SpeakingTestView::start(int card)
         return;
 
     textLayout::AudioPlayer::stopAllAudio(stage());
+    setExitSpeaking(false);
     m_startedCard = card;
     setPhase(Phase::Planning);
     emit exerciseSelect(m_cards[card], "href");
@@ -104,6 +105,12 @@ void SpeakingTestView::onSpeakingOver()
     }
 }
 
+void SpeakingTestView::setExitSpeaking(bool exit)
+{
+    if (base::assign(this, m_isExitSpeaking, exit, &SpeakingTestView::exitSpeakingChanged) && exit)
+        back();
+}
+
 void SpeakingTestView::back()
 {
     if (m_phase == Phase::Choosing)
@@ -126,6 +133,7 @@ void SpeakingTestMediator::onRegister()
 
     auto& config = proxy<common::ConfigProxy>();
     view().isPlatformTablet = config.isPlatformTablet();
+    view().isDirectLinkStart = !config.getDirectStart().isEmpty();
     view().setExerciseID(config.getDirectStart().exerciseID);
     if (!view().skin())
         view().setRecordEnabled(recorder.setMicrophone());

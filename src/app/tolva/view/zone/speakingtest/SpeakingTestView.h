@@ -19,10 +19,17 @@ class SpeakingTestView : public lumio::LumioView {
     Q_PROPERTY(QVariant cards READ cards NOTIFY cardsChanged)
     Q_PROPERTY(int pageToScroll READ pageToScroll NOTIFY pageToScrollChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    /// From the end of the planning section until the test ends.
+    Q_PROPERTY(bool isPlanningComplete READ isPlanningComplete NOTIFY phaseChanged)
+    /// From the end of the closing cue until the test ends: the card shows its reflection face.
+    Q_PROPERTY(bool isReflectionShow READ isReflectionShow NOTIFY phaseChanged)
+    /// Becoming true ends a running test; the next start lowers it again.
+    Q_PROPERTY(bool isExitSpeaking READ isExitSpeaking WRITE setExitSpeaking NOTIFY exitSpeakingChanged)
     /// The only card that is turned over; -1 while the learner is choosing.
     Q_PROPERTY(int startedCard MEMBER m_startedCard NOTIFY phaseChanged)
     Q_PROPERTY(bool isRecordEnabled READ isRecordEnabled CONSTANT)
     Q_PROPERTY(bool isPlatformTablet MEMBER isPlatformTablet CONSTANT)
+    Q_PROPERTY(bool isDirectLinkStart MEMBER isDirectLinkStart CONSTANT)
     Q_PROPERTY(QString contentPath READ contentPath CONSTANT)
 
 public:
@@ -36,6 +43,10 @@ public:
     QVariant cards() const;
     int pageToScroll() const;
     Phase phase() const { return m_phase; }
+    bool isPlanningComplete() const { return m_phase > Phase::Planning; }
+    bool isReflectionShow() const { return m_phase == Phase::Reflection; }
+    bool isExitSpeaking() const { return m_isExitSpeaking; }
+    void setExitSpeaking(bool exit);
     QString contentPath() const;
 
     /// Chooses the skin with the recorder, so it must be set before the first arrival.
@@ -45,8 +56,10 @@ public:
     /// The card of a direct start, which the list opens on.
     void setExerciseID(const QString& id);
 
-    /// The mediator sets this.
+    /// The mediator sets these.
     bool isPlatformTablet = false;
+    /// Only a direct start opens the list on a card of its own.
+    bool isDirectLinkStart = false;
 
 public slots:
     void start(int card);
@@ -62,6 +75,7 @@ signals:
     void cardsChanged();
     void pageToScrollChanged();
     void phaseChanged();
+    void exitSpeakingChanged();
 
 protected:
     void onSkinAttached() override;
@@ -77,6 +91,7 @@ private:
     QString m_exerciseID;
     Phase m_phase = Phase::Choosing;
     int m_startedCard = -1;
+    bool m_isExitSpeaking = false;
     lumio::TimerComponent* m_timer = nullptr;
 };
 

@@ -59,9 +59,10 @@ xml::NodeList answerNodes(const Exercise& exercise, const Question& question)
 } // namespace
 
 /// Changes the classes of any number of nodes, and lays each flow that they touch out once at the end.
-class XHTMLExerciseView::Restyling {
+/// Gathers the flows that class changes touch, so that each is recomposed once at the end.
+class XHTMLExerciseView::TextFlowDamageAccumulator {
 public:
-    explicit Restyling(const Exercise& exercise) : m_exercise(exercise) {}
+    explicit TextFlowDamageAccumulator(const Exercise& exercise) : m_exercise(exercise) {}
 
     void change(const xml::Node& node, const QStringList& removed, const QStringList& added = {})
     {
@@ -69,9 +70,11 @@ public:
         XHTML::addClasses(node, added);
         if (text::FlowElement* element = elementOf(m_exercise, node)) {
             TxlUtil::markFlowElementFormatChanged(*element);
-            m_damagedFlows.insert(element->getTextFlow());
+            damageTextFlow(element->getTextFlow());
         }
     }
+
+    void damageTextFlow(text::TextFlow* flow) { m_damagedFlows.insert(flow); }
 
     void updateDamagedTextFlows()
     {
@@ -173,39 +176,42 @@ void XHTMLExerciseView::selectAnswerMap(const Question& question, const AnswerMa
     if (!question.isSelectable())
         return;
 
-    Restyling restyling(*exercise());
+    TextFlowDamageAccumulator damage(*exercise());
     for (const xml::Node& node : answerNodes(*exercise(), question))
-        restyling.change(node, {Answer::SELECTED});
+        damage.change(node, {Answer::SELECTED});
     if (!answers.isEmpty())
-        restyling.change(answers.keys().front(), {}, {Answer::SELECTED});
-    restyling.updateDamagedTextFlows();
+        damage.change(answers.keys().front(), {}, {Answer::SELECTED});
+    damage.updateDamagedTextFlows();
 }
 
 void XHTMLExerciseView::markAnswerMap(const Question& question, const AnswerMap& answers, bool showing)
 {
     const Exercise& exercise = *this->exercise();
-    Restyling restyling(exercise);
+    TextFlowDamageAccumulator damage(exercise);
     if (question.isMutuallyExclusive() && !answers.isEmpty()) {
         for (const xml::Node& node : answerNodes(exercise, question)) {
             setIcon(exercise, node);
-            restyling.change(node, MARKING_CLASSES);
+            damage.change(node, MARKING_CLASSES);
         }
     }
 
     for (const xml::Node& key : answers.keys()) {
         const Answer& answer = *answers.get(key);
         showInControl(key, answer, showing);
+        if (showing && answer.hasFeedback())
+            base::assign(this, m_atLeastOneSelectedAnswerHasFeedback, true,
+                         &XHTMLExerciseView::atLeastOneSelectedAnswerHasFeedbackChanged);
 
         // A shown answer has its tick only where the learner had chosen it.
         const QString markingClass = answer.markingClass();
         const bool hasIcon =
             !showing || (XHTML::hasClass(key, Answer::SELECTED) && markingClass == Answer::CORRECT);
         setIcon(exercise, key, hasIcon ? markingClass : QString());
-        restyling.change(key, MARKING_CLASSES, {markingClass});
+        damage.change(key, MARKING_CLASSES, {markingClass});
         if (question.type() == Question::TARGET_SPOTTING_QUESTION)
-            restyling.change(key, {}, {"disabled"});
+            damage.change(key, {}, {"disabled"});
     }
-    restyling.updateDamagedTextFlows();
+    damage.updateDamagedTextFlows();
 }
 
 void XHTMLExerciseView::showInControl(const xml::Node& key, const Answer& answer, bool showing)
@@ -235,7 +241,7 @@ void XHTMLExerciseView::setExerciseMarked(bool marked)
     xml::NodeList nodes = exercise.hasModel() ? exercise.model()->getAllSourceNodes() : xml::NodeList();
     std::ranges::copy(exercise.select("*[draggable=true]"), std::back_inserter(nodes));
 
-    Restyling restyling(exercise);
+    TextFlowDamageAccumulator damage(exercise);
     for (const xml::Node& node : nodes) {
         text::FlowElement* element = elementOf(exercise, node);
         if (!element) {
@@ -246,15 +252,15 @@ void XHTMLExerciseView::setExerciseMarked(bool marked)
         }
 
         if (!marked) {
-            restyling.change(node, MARKING_CLASSES + QStringList("disabled"));
+            damage.change(node, MARKING_CLASSES + QStringList("disabled"));
             setIcon(exercise, node);
         }
         if (marked || XHTML::hasClass(node, "used"))
-            restyling.change(node, {}, {"disabled"});
+            damage.change(node, {}, {"disabled"});
         if (auto* control = qobject_cast<TextComponentElement*>(element))
             control->setEnabled(!marked);
     }
-    restyling.updateDamagedTextFlows();
+    damage.updateDamagedTextFlows();
 }
 
 void XHTMLExerciseView::modifyMarkingClass(const AnswerMap& selected, const AnswerMap& markable)

@@ -21,6 +21,9 @@ class XHTMLExerciseView : public lumio::LumioView {
     /// Those of "header", "noscroll", "body", "readingText" and "rightNoScroll" that the exercise has.
     Q_PROPERTY(QStringList sections MEMBER m_sections NOTIFY sectionsChanged)
     Q_PROPERTY(QString courseClass MEMBER courseClass CONSTANT)
+    /// Set once correct answers with feedback have been shown, and never cleared.
+    Q_PROPERTY(bool atLeastOneSelectedAnswerHasFeedback MEMBER m_atLeastOneSelectedAnswerHasFeedback NOTIFY
+                   atLeastOneSelectedAnswerHasFeedbackChanged)
 
 public:
     /// Null until the document has arrived.
@@ -42,18 +45,20 @@ public:
 signals:
     void sectionsChanged();
     void gotQuestionFeedback(bool isAvailable);
+    void atLeastOneSelectedAnswerHasFeedbackChanged();
 
 protected:
     void updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>& xhtml) override;
 
 private:
-    class Restyling;
+    class TextFlowDamageAccumulator;
 
     void addBackgroundPictures();
     void showInControl(const xml::Node& key, const Answer& answer, bool showing);
     void onSectionClick(textLayout::XHTMLRichText& section, QPointF position, bool isOnText);
 
     QStringList m_sections;
+    bool m_atLeastOneSelectedAnswerHasFeedback = false;
 };
 
 } // namespace lumio

@@ -29,7 +29,7 @@ bool startsWithFeedback(const Question& question)
 }
 
 /// The first wins among texts of equal length, and `longest` comes before them all.
-QString longestAnswerValue(const Question& question, QString longest = {})
+QString getLongestAnswerValue(const Question& question, QString longest = {})
 {
     for (const auto& answer : question.answers()) {
         if (const auto* typed = dynamic_cast<TextAnswer*>(answer.get());
@@ -46,23 +46,27 @@ void AnswerableBehaviour::bind()
     if (!exercise().hasModel())
         return;
 
-    for (const auto& question : exercise().model()->questions()) {
-        const QString type = question->type();
-        const bool hasGaps = type == Question::GAP_FILL_QUESTION || type == Question::DRAG_QUESTION ||
-                             type == Question::ERROR_CORRECTION_QUESTION;
-        if (question->isSelectable()) {
-            bindClickableAnswers(question);
-        } else if (hasGaps || type == Question::DROP_DOWN_QUESTION) {
-            for (const xml::Node& node : question->getSourceNodes(exercise())) {
-                text::FlowElement* element = elementOf(node);
-                if (auto* gap = qobject_cast<InputElement*>(element); gap && hasGaps)
-                    bindGap({question, node}, *gap);
-                else if (auto* dropDown = qobject_cast<SelectElement*>(element); dropDown && !hasGaps)
-                    bindDropDown({question, node}, *dropDown);
-            }
-        } else {
-            logger.error("Unknown question type: {0}", type);
+    for (const auto& question : exercise().model()->questions())
+        onQuestionImportComplete(question);
+}
+
+void AnswerableBehaviour::onQuestionImportComplete(const std::shared_ptr<Question>& question)
+{
+    const QString type = question->type();
+    const bool hasGaps = type == Question::GAP_FILL_QUESTION || type == Question::DRAG_QUESTION ||
+                         type == Question::ERROR_CORRECTION_QUESTION;
+    if (question->isSelectable()) {
+        bindClickableAnswers(question);
+    } else if (hasGaps || type == Question::DROP_DOWN_QUESTION) {
+        for (const xml::Node& node : question->getSourceNodes(exercise())) {
+            text::FlowElement* element = elementOf(node);
+            if (auto* gap = qobject_cast<InputElement*>(element); gap && hasGaps)
+                bindGap({question, node}, *gap);
+            else if (auto* dropDown = qobject_cast<SelectElement*>(element); dropDown && !hasGaps)
+                bindDropDown({question, node}, *dropDown);
         }
+    } else {
+        logger.error("Unknown question type: {0}", type);
     }
 }
 
@@ -74,7 +78,7 @@ void AnswerableBehaviour::bindClickableAnswers(const std::shared_ptr<Question>& 
             if (!element || element->hasClickListener())
                 continue;
             onClick(*element, [=, this] {
-                dispatch(SectionEvent{question, answer, node, placeOf(*element)});
+                dispatch(SectionEvent{question, answer, node, getElementBounds(*element)});
             });
             showCursorOver(*element, Qt::PointingHandCursor,
                            [answer] { return answer->markingClass() == Answer::NEUTRAL; });
@@ -84,15 +88,10 @@ void AnswerableBehaviour::bindClickableAnswers(const std::shared_ptr<Question>& 
 
 void AnswerableBehaviour::bindGap(const Slot& slot, InputElement& gap)
 {
-    gap.reserve(longestAnswerValue(*slot.question));
-    base::on(&gap, &InputElement::focusOut, this, [this, slot, &gap] { submitGap(slot, gap); });
+    gap.reserve(getLongestAnswerValue(*slot.question));
+    base::on(&gap, &InputElement::focusOut, this, [this, slot, &gap] { onAnswerSubmitted(slot, gap); });
     base::on(&gap, &InputElement::emptied, this, [this, &gap] { dispatch(MarkingOverlayEvent{&gap}); });
-    onClick(gap, [this, slot, &gap] {
-        if (container().stage().isControlKeyDown())
-            dispatch(HintEvent{slot.question});
-        else if (isLocked(slot.node))
-            submitGap(slot, gap);
-    });
+    onClick(gap, [this, slot, &gap] { onAnswerClicked(slot, gap); });
     showCursorOver(gap, Qt::PointingHandCursor, [this, slot] {
         return startsWithFeedback(*slot.question) && exercise().isExerciseMarked();
     });
@@ -105,14 +104,17 @@ void AnswerableBehaviour::bindGap(const Slot& slot, InputElement& gap)
 void AnswerableBehaviour::bindErrorCorrection(const Slot& slot, InputElement& gap)
 {
     gap.setHideChrome(true);
-    onClick(gap, [slot, &gap] {
-        logger.info("Click detected on an error detection question");
-        if (!gap.hideChrome() || isLocked(slot.node))
-            return;
-        gap.setHideChrome(false);
-        gap.reserve(longestAnswerValue(*slot.question, slot.node.attribute("value")));
-        TxlUtil::markFlowElementFormatChanged(gap, true);
-    });
+    onClick(gap, [slot, &gap] { onErrorCorrectionTextClick(slot, gap); });
+}
+
+void AnswerableBehaviour::onErrorCorrectionTextClick(const Slot& slot, InputElement& gap)
+{
+    logger.info("Click detected on an error detection question");
+    if (!gap.hideChrome() || isLocked(slot.node))
+        return;
+    gap.setHideChrome(false);
+    gap.reserve(getLongestAnswerValue(*slot.question, slot.node.attribute("value")));
+    TxlUtil::markFlowElementFormatChanged(gap, true);
 }
 
 void AnswerableBehaviour::bindDropDown(const Slot& slot, SelectElement& dropDown)
@@ -126,9 +128,18 @@ void AnswerableBehaviour::bindDropDown(const Slot& slot, SelectElement& dropDown
     showCursorOver(dropDown, Qt::PointingHandCursor, [slot] { return startsWithFeedback(*slot.question); });
 }
 
-void AnswerableBehaviour::submitGap(const Slot& slot, InputElement& gap)
+/// An open gap is sent when it loses its focus, not when it is tapped.
+void AnswerableBehaviour::onAnswerClicked(const Slot& slot, InputElement& gap)
 {
-    SectionEvent event{slot.question, {}, slot.node, placeOf(gap)};
+    if (container().stage().isCtrlDown())
+        dispatch(HintEvent{slot.question});
+    else if (isLocked(slot.node))
+        onAnswerSubmitted(slot, gap);
+}
+
+void AnswerableBehaviour::onAnswerSubmitted(const Slot& slot, InputElement& gap)
+{
+    SectionEvent event{slot.question, {}, slot.node, getElementBounds(gap)};
     if (const DraggedItem& item = gap.droppedItem(); item.node) {
         const auto answer = answerFor(*slot.question, item.node);
         event.answerOrString = answer ? answer : slot.question->createUnmatchedAnswer(item.node);
@@ -159,7 +170,7 @@ void AnswerableBehaviour::submitDropDown(const Slot& slot, SelectElement& dropDo
     if (!option)
         return;
     if (const auto answer = answerFor(*slot.question, option))
-        dispatch(SectionEvent{slot.question, answer, slot.node, placeOf(dropDown)});
+        dispatch(SectionEvent{slot.question, answer, slot.node, getElementBounds(dropDown)});
     else
         logger.error("Unable to find a matching answer for option {0}", option.toXmlString());
 }
@@ -174,7 +185,7 @@ std::shared_ptr<Answer> AnswerableBehaviour::answerFor(const Question& question,
     return nullptr;
 }
 
-AnswerPlace AnswerableBehaviour::placeOf(const text::FlowElement& element) const
+AnswerPlace AnswerableBehaviour::getElementBounds(const text::FlowElement& element) const
 {
     AnswerPlace place{TxlUtil::getFlowElementBounds(element), &container()};
     if (place.bounds)

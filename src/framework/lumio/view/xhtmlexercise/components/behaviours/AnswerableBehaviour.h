@@ -27,18 +27,22 @@ private:
     };
 
     void bind() override;
+    /// Hands the question to the binding of its type.
+    void onQuestionImportComplete(const std::shared_ptr<Question>& question);
     void bindClickableAnswers(const std::shared_ptr<Question>& question);
     void bindGap(const Slot& slot, textLayout::InputElement& gap);
     void bindErrorCorrection(const Slot& slot, textLayout::InputElement& gap);
     void bindDropDown(const Slot& slot, textLayout::SelectElement& dropDown);
 
-    void submitGap(const Slot& slot, textLayout::InputElement& gap);
+    void onAnswerClicked(const Slot& slot, textLayout::InputElement& gap);
+    void onAnswerSubmitted(const Slot& slot, textLayout::InputElement& gap);
+    static void onErrorCorrectionTextClick(const Slot& slot, textLayout::InputElement& gap);
     void submitDropDown(const Slot& slot, textLayout::SelectElement& dropDown);
     void lockLater(const textLayout::DraggedItem& item);
 
     /// The first answer of the question that names `node`; null when none does.
     std::shared_ptr<Answer> answerFor(const Question& question, const xml::Node& node) const;
-    AnswerPlace placeOf(const text::FlowElement& element) const;
+    AnswerPlace getElementBounds(const text::FlowElement& element) const;
 };
 
 } // namespace lumio

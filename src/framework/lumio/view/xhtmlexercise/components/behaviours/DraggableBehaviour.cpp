@@ -30,8 +30,9 @@ void DraggableBehaviour::bind()
         }
         showCursorOver(*grip, Qt::OpenHandCursor, [this, node] { return canDrag(node); });
         if (box) {
-            base::on(grip, &text::FlowElement::pressed, this,
-                     [this, node, box](QPointF scenePosition) { startDrag(node, *box, scenePosition); });
+            base::on(grip, &text::FlowElement::pressed, this, [this, node, box](QPointF scenePosition) {
+                onFlowElementMouseMove(node, *box, scenePosition);
+            });
         }
     }
 }
@@ -41,7 +42,8 @@ bool DraggableBehaviour::canDrag(const xml::Node& node) const
     return !XHTML::hasClass(node, "disabled") && !exercise().isExerciseMarked();
 }
 
-void DraggableBehaviour::startDrag(const xml::Node& node, FloatableTextFlow& box, QPointF scenePosition)
+void DraggableBehaviour::onFlowElementMouseMove(const xml::Node& node, FloatableTextFlow& box,
+                                                QPointF scenePosition)
 {
     if (!canDrag(node))
         return;

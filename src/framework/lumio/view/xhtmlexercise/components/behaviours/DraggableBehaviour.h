@@ -13,7 +13,9 @@ public:
 private:
     void bind() override;
     bool canDrag(const xml::Node& node) const;
-    void startDrag(const xml::Node& node, textLayout::FloatableTextFlow& box, QPointF scenePosition);
+    /// Runs on a press on the first leaf of the box.
+    void onFlowElementMouseMove(const xml::Node& node, textLayout::FloatableTextFlow& box,
+                                QPointF scenePosition);
 };
 
 } // namespace lumio

@@ -1,0 +1,33 @@
+#include "app/tolva/view/help/HelpView.h"
+
+#include "app/tolva/view/support/SupportCopy.h"
+#include "framework/common/vo/config/Config.h"
+#include "platform/device/Device.h"
+
+#include <cmath>
+
+namespace tolva {
+
+int HelpView::columnCount() const
+{
+    return config && config->languageCode() == "ZH" ? 1 : 2;
+}
+
+QString HelpView::contactText() const
+{
+    return supportContactText(*this);
+}
+
+int HelpView::pageAt(qreal scrollPosition, qreal viewportWidth)
+{
+    const qreal page = std::floor(scrollPosition / viewportWidth);
+    return std::isfinite(page) ? std::clamp(static_cast<int>(page), 0, PAGE_COUNT - 1) : 0;
+}
+
+void HelpView::openRegistration() const
+{
+    if (const QString address = copy("helpPageRegisterButtonLink"); !address.isEmpty())
+        device().urlOpener->open(address, "_blank");
+}
+
+} // namespace tolva

@@ -1,0 +1,5 @@
+import QtQuick
+
+VideoStepButton {
+    iconName: "chevron_left"
+}

@@ -1,0 +1,4 @@
+import Bandwise.Skins
+
+// The first tab and those after it, up to the last.
+ProgressNavBarButtonBase {}

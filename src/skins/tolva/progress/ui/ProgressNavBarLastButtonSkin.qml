@@ -1,0 +1,4 @@
+import Bandwise.Skins
+
+// The last tab.
+ProgressNavBarButtonBase {}

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Bandwise.Framework
+import Bandwise.Skins
+
+// The learner's time: one bar split by course, and a box for each course.
+Card {
+    id: skin
+
+    required property ProgressAnalysisView host
+
+    Component.onCompleted: host.type = "progressanalysisview/course_based"
+
+    TextLabel {
+        objectName: "analysisTimeLabel"
+        x: 28
+        y: 22
+        width: skin.width - 56
+        text: skin.host.timeText
+        font: Theme.heading
+    }
+
+    TextLabel {
+        objectName: "analysisInstructionLabel1"
+        x: 28
+        y: 60
+        width: skin.width - 56
+        text: skin.host.instructionText
+        color: Theme.muted
+    }
+
+    Rectangle {
+        id: track
+
+        x: 28
+        y: 112
+        width: skin.width - 56
+        height: 56
+        radius: Theme.fieldRadius
+        color: Theme.paper
+        clip: true
+
+        Row {
+            objectName: "stackedChart"
+
+            Repeater {
+                model: skin.host.segments
+
+                Rectangle {
+                    required property var modelData
+
+                    objectName: modelData.courseClass + "Segment"
+                    width: track.width * modelData.share
+                    height: track.height
+                    color: Theme.courseColor(modelData.courseClass, "Color")
+                }
+            }
+        }
+
+        TextLabel {
+            anchors.centerIn: parent
+            visible: skin.host.totalDuration <= 0
+            text: skin.host.copy("analysisNoTime")
+            font: Theme.note
+            color: Theme.muted
+        }
+    }
+
+    Row {
+        objectName: "durationDataGroup"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 196
+        spacing: Theme.gap
+
+        Repeater {
+            model: skin.host.segments
+
+            AnalysisCourseRendererSkin {
+                required property var modelData
+
+                objectName: modelData.courseClass + "AnalysisBox"
+                courseClass: modelData.courseClass
+                caption: modelData.caption
+                time: modelData.time
+                share: skin.host.totalDuration > 0 ? skin.host.copy("analysisShare", { percent: modelData.percent }) : ""
+            }
+        }
+    }
+}

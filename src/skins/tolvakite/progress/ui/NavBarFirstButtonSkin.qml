@@ -1,0 +1,7 @@
+import Bandwise.Skins
+
+// The first tab.
+NavBarButtonBase {
+    minimumWidth: 135
+    pressedShadow: "#40000000"
+}

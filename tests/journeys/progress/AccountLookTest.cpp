@@ -1,0 +1,51 @@
+#include "app/tolva/view/support/SupportView.h"
+#include "platform/ui/ViewNavigator.h"
+#include "tests/journeys/zones/ZonesTest.h"
+
+namespace tolva {
+namespace {
+
+class AccountLook : public ZonesTest, public testing::WithParamInterface<const char*> {
+protected:
+    void check(const QString& name, const QString& within = {})
+    {
+        advance(1s);
+        screenshot(name + "-" + GetParam());
+        SCOPED_TRACE(name.toStdString());
+        expectReadableTexts(within.isEmpty() ? static_cast<QQuickItem&>(*view<TitleView>()) : item(within),
+                            stage().root().boundingRect());
+    }
+};
+
+TEST_P(AccountLook, EveryPageShowsItsTextsWholeFullAndEmpty)
+{
+    device.runtime.language = GetParam();
+    launch();
+    for (const char* learner : {MEI, NEWCOMER}) {
+        signIn(learner);
+        tapAndSettle("myProfileViewNavigatorTab");
+        check(QString("profile-") + (learner == MEI ? "full" : "empty"));
+        resize(1280, 800);
+        check(QString("profile-") + (learner == MEI ? "full" : "empty") + "-1280");
+        resize(1024, 768);
+        signOut();
+    }
+    signIn(MEI);
+    tapAndSettle("helpViewNavigatorTab");
+    check("help", "supportTextFlow1");
+    tapAndSettle("creditsViewNavigatorTab");
+    check("credits");
+    tapAndSettle("moreViewNavigatorTab");
+    check("more-about");
+    tapAndSettle("contactButton");
+    check("more-contact");
+    qobject_cast<ui::ViewNavigator*>(&item("moreViewNavigator"))->pushView(ui::ViewClass::of<SupportView>());
+    settle();
+    check("support-help", "supportNavigator/tabBar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccountLook, testing::Values("en", "zh-CN"),
+                         [](const auto& info) { return std::string(info.param, 2); });
+
+} // namespace
+} // namespace tolva

@@ -1,0 +1,119 @@
+#include "app/tolva/view/progress/ProgressView.h"
+#include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/DataProxy.h"
+#include "framework/lumio/view/progress/components/ProgressCoverageView.h"
+#include "platform/ui/Slot.h"
+#include "tests/journeys/progress/ProgressTest.h"
+
+namespace lumio {
+namespace {
+
+using testing::ElementsAre;
+
+using ProgressTabs = ProgressTest;
+
+TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
+{
+    for (const bool anonymous : {false, true}) {
+        if (anonymous) {
+            // A title that blocks signing in is used without an account.
+            server.backend().title("52").setAttribute("loginModifier", "1");
+            editConfig("52,53", "52");
+            launch();
+        } else {
+            signIn();
+        }
+        openProgress();
+        const QString suffix = anonymous ? "_anonymous" : "";
+        EXPECT_EQ(progressState(), "coverage" + suffix);
+        EXPECT_EQ(sees("progressAnonymousLabel"), anonymous);
+        for (const char* tab : {"compare", "analysis", "score", "coverage"}) {
+            openTab(tab);
+            EXPECT_EQ(progressState(), tab + suffix);
+        }
+        if (anonymous) {
+            screenshot("progress-anonymous");
+            // The exam's own copy of the screen is served alike.
+            auto* own = new tolva::ProgressView;
+            own->setParentItem(&stage().root());
+            flush();
+            EXPECT_EQ(own->currentState(), "coverage_anonymous");
+            ui::dispose(own);
+        }
+        signOut();
+    }
+}
+
+TEST_F(ProgressTabs, ATabShownAgainIsTheSameViewRefilledByANewMediator)
+{
+    signIn(MEI);
+    const size_t menuLoads = server.calls("xhtmlLoad").size();
+    openProgress();
+    ProgressCoverageView* coverage = view<ProgressCoverageView>();
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 64%");
+    openTab("score");
+    EXPECT_EQ(view<ProgressCoverageView>(), nullptr);
+
+    // A score that arrives meanwhile, for the course that the tab still has.
+    send({LXNotifications::SCORE_WRITTEN, amf::Value::object({{"exerciseID", "1402"},
+                                                              {"score", 80},
+                                                              {"duration", 300},
+                                                              {"dateStamp", "2025-03-01 10:00:00"}})});
+    openTab("coverage");
+    EXPECT_EQ(view<ProgressCoverageView>(), coverage);
+    EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done 71%");
+
+    // Only a mediator made for the new showing hears of this.
+    openTab("score");
+    proxy<DataProxy>().set(DataProxy::CURRENT_COURSE_CLASS, "speaking");
+    openTab("coverage");
+    EXPECT_TRUE(textOf("progressBar/commentLabel").startsWith("Speaking: you have done"));
+    EXPECT_THAT(visibleTexts("progressCoverageDateGroup").mid(0, 1), ElementsAre("Question zone"));
+    EXPECT_EQ(server.calls("xhtmlLoad").size(), menuLoads);
+
+    // A screen made anew opens on coverage.
+    openTab("analysis");
+    tap("homeViewNavigatorTab");
+    openProgress();
+    EXPECT_EQ(progressState(), "coverage");
+}
+
+TEST_F(ProgressTabs, CoverageMarksFollowDoneAndDisabledAsEachKindOfUnitShowsThem)
+{
+    server.serve("menu-Academic-FullVersion.xml", R"(<html><head><script id="model" type="application/xml">
+        <menu id="52"><course id="1" class="reading" caption="Reading">
+          <groups><group id="1" caption="Open"/><group id="2" caption="Locked" enabledFlag="11"/>
+                  <group id="3" caption="Empty"/></groups>
+          <unit id="10" class="practice-zone" caption="Practice">
+            <exercise id="11" group="1" caption="a" href="a.xml" done="2"/>
+            <exercise id="12" group="1" caption="b" href="b.xml" enabledFlag="9"/>
+            <exercise id="13" group="2" caption="c" href="c.xml" done="1"/>
+            <exercise id="14" caption="d" href="d.xml" done="1"/>
+            <exercise id="15" group="9" caption="e" href="e.xml" done="1"/>
+          </unit>
+          <unit id="20" class="exam-practice" caption="Tests">
+            <exercise id="21" caption="f" href="f.xml" done="1" enabledFlag="9"/>
+            <exercise id="22" caption="g" href="g.xml" done="0" enabledFlag="3"/>
+            <exercise id="23" caption="h" href="h.xml" done="1"/>
+          </unit></course></menu></script></head></html>)");
+    signIn();
+    openProgress();
+
+    QStringList shown;
+    for (const QVariant& unit : view<ProgressCoverageView>()->property("units").toList()) {
+        for (const QVariant& row : unit.toMap()["rows"].toList()) {
+            QString line = row.toMap()["caption"].toString() + ' ' + row.toMap()["state"].toString();
+            for (const QVariant& mark : row.toMap()["marks"].toList())
+                line += ' ' + mark.toMap()["caption"].toString() + '=' + mark.toMap()["state"].toString();
+            shown.append(line);
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("Open todo a=done b=todo", "Locked disabled c=done", "Empty todo",
+                                   "f disabled", "g todo", "h done"));
+    EXPECT_EQ(findAll("exerciseIndicator").size(), 3);
+    // a, c and h, and the legend's.
+    EXPECT_EQ(findAll("doneIcon").size(), 4);
+}
+
+} // namespace
+} // namespace lumio
