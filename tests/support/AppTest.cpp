@@ -71,6 +71,13 @@ void RunningApp::signOut()
     settle();
 }
 
+void RunningApp::forgetRecords()
+{
+    m_sent.clear();
+    device.network.requests.clear();
+    server.clearRecord();
+}
+
 void RunningApp::openCourse(const QString& courseClass)
 {
     tap(courseClass + "CourseButton");

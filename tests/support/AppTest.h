@@ -46,6 +46,9 @@ public:
     void send(const mvc::Notification& note);
     /// The notifications of that name since the last launch.
     QList<mvc::Notification> sent(const QString& name) const;
+    /// Drops the notifications, requests and calls recorded so far, which a long run must do to keep its
+    /// memory down to the application's own.
+    void forgetRecords();
 
     ui::Stage& stage() const override { return *m_stage; }
 

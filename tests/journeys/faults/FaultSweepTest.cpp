@@ -5,10 +5,15 @@
 
 namespace {
 
-enum class Failure { Fault, Garbage, Dropped, Late };
+/// A fault of the server, a reply that makes no sense, a connection that drops before the server has the
+/// request or after it has carried it out, and an answer that arrives after the learner has gone.
+enum class Failure { Fault, Garbage, Dropped, Lost, Late };
 
 /// The sweep is cut into this many tests for each kind of failure, so that they can run side by side.
 constexpr int SHARDS = 4;
+
+/// Not a control: the learner watches the video that plays for a while.
+constexpr char WATCHING[] = "(watching)";
 
 /// One learner's journey, in which the request with a given number fails, and then the next learner's visit.
 class FaultyJourney : public support::RunningApp {
@@ -32,11 +37,12 @@ public:
         launch();
         visit(NEWCOMER, {"readingCourseButton", "practiceZoneViewNavigatorTab", "text=Sentence completion",
                          "text=Gardens in the sky", "markingButton", "seeAnswersButton", "backToMenuButton",
-                         "noButton", "homeViewNavigatorButton1"});
+                         "noButton", "adviceZoneViewNavigatorTab", "videoList/text=Make your hour count",
+                         "webView", WATCHING, "practiceZoneViewNavigatorTab", "homeViewNavigatorButton1"});
         const QStringList scored = storedScores(NEWCOMER);
         EXPECT_EQ(QSet(scored.begin(), scored.end()).size(), scored.size()) << "a score was written twice";
         if (spoiled.isEmpty()) {
-            EXPECT_EQ(scored, QStringList({"1301"}));
+            EXPECT_EQ(scored, QStringList({"1301", "1201"}));
         }
 
         if (appState() == u"title" && !hasExited())
@@ -69,6 +75,8 @@ private:
 
         if (m_failure == Failure::Dropped) {
             answerWith({.error = "RemoteHostClosedError"});
+        } else if (m_failure == Failure::Lost) {
+            pass([answer](const net::Response&) { answer({.error = "RemoteHostClosedError"}); });
         } else if (m_failure == Failure::Garbage) {
             pass([answer](const net::Response&) { answer({.status = 200, .body = "<\xff\x03 garbage"}); });
         } else if (m_failure == Failure::Late) {
@@ -112,7 +120,10 @@ private:
                 submitSignIn(learner, PASSWORD);
         }
         for (const QString& path : taps) {
-            tapIfThere(path);
+            if (path == WATCHING)
+                advance(12s);
+            else
+                tapIfThere(path);
             recover();
             expectOnlyStoredScoresShown();
         }
@@ -160,7 +171,7 @@ using FaultSweep = testing::TestWithParam<std::tuple<Failure, int>>;
 
 std::string nameOf(const testing::TestParamInfo<FaultSweep::ParamType>& info)
 {
-    const char* names[] = {"Fault", "Garbage", "Dropped", "Late"};
+    const char* names[] = {"Fault", "Garbage", "Dropped", "Lost", "Late"};
     return names[static_cast<int>(std::get<0>(info.param))] + std::to_string(std::get<1>(info.param));
 }
 
@@ -180,6 +191,6 @@ TEST_P(FaultSweep, EveryRequestOfTheMainJourneyMayFail)
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep,
                          testing::Combine(testing::Values(Failure::Fault, Failure::Garbage, Failure::Dropped,
-                                                          Failure::Late),
+                                                          Failure::Lost, Failure::Late),
                                           testing::Range(0, SHARDS)),
                          nameOf);

@@ -142,6 +142,8 @@ TEST_P(RandomLearner, NeverBreaksTheApplication)
     // request is then cancelled as well.
     support::allowWarning("QNetworkReplyImplPrivate::error");
     support::allowWarning("Connection refused");
+    // When the network goes, Qt's sockets may still write once to a connection that has just closed.
+    support::allowWarning("QNativeSocketEngine::write() was called on an uninitialized socket device");
     m_dice.seed(seed);
     device.runtime.version = seed % 2 ? "AND 13,0,0,0" : "IOS 16,0,0,0";
     device.runtime.language = seed % 3 ? "en" : "zh-CN";

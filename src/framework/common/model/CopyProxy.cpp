@@ -63,7 +63,7 @@ unsigned CopyProxy::getCodeForId(const QString& id) const
 std::shared_ptr<LumioError> CopyProxy::getLumioErrorForId(const QString& id, const QVariantMap& values,
                                                           bool isFatal) const
 {
-    return std::make_shared<LumioError>(getCodeForId(id), getCopyForId(id, values), isFatal);
+    return std::make_shared<LumioError>(LumioError{getCodeForId(id), getCopyForId(id, values), isFatal});
 }
 
 void CopyProxy::onDelegateResult(const QString& operation, const amf::Value& result)
