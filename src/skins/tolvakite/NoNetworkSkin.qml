@@ -7,25 +7,15 @@ Item {
 
     required property NoNetworkView host
 
-    Picture {
-        id: picture
-
+    EmptyState {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -70
-        width: 480
-        height: 240
-        path: "tolvakite/assets/noNetwork.svg"
-    }
-    TextLabel {
-        objectName: "noNetWorkLabel"
-        anchors.top: picture.bottom
-        anchors.topMargin: Theme.padding
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenterOffset: -Theme.barHeight
         width: 560
-        text: skin.host.copy("noNetWorkLabel")
-        font: Theme.subheading
-        lineHeight: 1.3
-        horizontalAlignment: Text.AlignHCenter
+        picture: "tolvakite/assets/noNetwork.svg"
+        headingName: "noNetWorkHeading"
+        heading: skin.host.copy(headingName)
+        sentenceName: "noNetWorkLabel"
+        sentence: skin.host.copy(sentenceName)
     }
     GreyCircles {
         anchors.right: parent.right

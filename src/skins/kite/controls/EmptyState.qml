@@ -8,6 +8,8 @@ Column {
     property alias picture: illustration.path
     property alias heading: headingLabel.text
     property alias sentence: sentenceLabel.text
+    property alias headingName: headingLabel.objectName
+    property alias sentenceName: sentenceLabel.objectName
 
     width: 520
     spacing: Theme.gap

@@ -4,14 +4,11 @@ import QtQuick
 import Bandwise.Platform
 import Bandwise.Skins
 
-// The support page's tab bar: a tab for each of the navigator's navigators.
-Row {
+// The support page's tab bar: a tab for each of the navigator's navigators, as on the More screen.
+SegmentedBar {
     id: bar
 
     required property TabbedViewNavigator host
-
-    spacing: Theme.padding
-    Accessible.role: Accessible.PageTabList
 
     Repeater {
         model: bar.host.navigators.length
@@ -20,7 +17,6 @@ Row {
             required property int index
 
             objectName: bar.host.navigators[index].objectName + "Tab"
-            y: Theme.smallGap
             text: bar.host.navigators[index].label
             selected: index === bar.host.selectedIndex
             onClicked: bar.host.selectedIndex = index

@@ -4,7 +4,7 @@ import QtQuick
 import Bandwise.Platform
 import Bandwise.Skins
 
-// The tab bar along the top, a hairline, and the selected navigator below.
+// Page tabs above the page, as on the More screen.
 Item {
     id: skin
 
@@ -13,22 +13,17 @@ Item {
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     SupportButtonBarSkin {
-        objectName: "tabBar"
-        x: Theme.pageMargin
-        height: Theme.touchSize + Theme.smallGap
-        host: skin.host
-    }
+        id: tabBar
 
-    Rectangle {
-        y: Theme.touchSize + Theme.smallGap
-        width: skin.width
-        height: 1
-        color: Theme.hairline
+        objectName: "tabBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gap
+        host: skin.host
     }
 
     Slot {
         objectName: "contentGroup"
-        y: Theme.touchSize + Theme.smallGap + 1
+        y: tabBar.y + tabBar.height
         width: skin.width
         height: skin.height - y
         item: skin.host.selectedNavigator

@@ -5,7 +5,8 @@ import Bandwise.Skins
 BaseButton {
     id: tab
 
-    implicitWidth: 67
+    // Four Chinese characters fit on one line; "All videos" takes two.
+    implicitWidth: 72
     implicitHeight: 103
 
     background: Rectangle {

@@ -10,53 +10,23 @@ Item {
 
     required property MoreView host
 
-    Rectangle {
+    SegmentedBar {
+        id: navBar
+
         objectName: "moreNavBar"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.gap
-        width: bar.width + 8
-        height: Theme.touchSize + 8
-        radius: Theme.buttonRadius + 4
-        color: Theme.mist
-        Accessible.role: Accessible.PageTabList
 
-        Row {
-            id: bar
+        Repeater {
+            model: skin.host.navItems
 
-            x: 4
-            y: 4
+            SegmentButton {
+                required property var modelData
 
-            Repeater {
-                model: skin.host.navItems
-
-                BaseButton {
-                    id: item
-
-                    required property var modelData
-                    readonly property bool selected: skin.host.currentState === modelData.data
-
-                    objectName: modelData.data + "Button"
-                    width: Math.max(180, implicitWidth)
-                    horizontalPadding: Theme.padding
-                    text: modelData.label
-                    Accessible.role: Accessible.PageTab
-                    Accessible.selected: selected
-                    onClicked: skin.host.choose(modelData.data)
-
-                    background: Rectangle {
-                        radius: Theme.buttonRadius
-                        color: item.selected ? Theme.navy : item.down ? Theme.pressed(Theme.mist) : "transparent"
-                    }
-                    contentItem: TextLabel {
-                        text: item.text
-                        font: Theme.typeStyle(16, item.selected ? Font.Bold : Font.Medium)
-                        color: item.selected ? Theme.card : Theme.navy
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.NoWrap
-                        Accessible.ignored: true
-                    }
-                }
+                objectName: modelData.data + "Button"
+                text: modelData.label
+                selected: skin.host.currentState === modelData.data
+                onClicked: skin.host.choose(modelData.data)
             }
         }
     }
@@ -65,7 +35,7 @@ Item {
         id: page
 
         x: Theme.pageMargin
-        y: Theme.gap + Theme.touchSize + 8 + Theme.gap
+        y: navBar.y + navBar.height + Theme.gap
         width: skin.width - 2 * x
         height: skin.height - y - Theme.pageMargin
 

@@ -1,5 +1,6 @@
 #include "framework/lumio/controller/recorder/RecorderCommands.h"
 
+#include "framework/common/model/CopyProxy.h"
 #include "framework/common/model/LoginProxy.h"
 #include "framework/lumio/LumioFacade.h"
 #include "framework/lumio/model/AudioProxy.h"
@@ -20,7 +21,7 @@ void RecorderShowCommand::execute(const mvc::Notification&)
     view->setCurrentState("full");
 
     auto* window = new ui::TitleWindow("RecorderTitleWindow");
-    window->setTitle("Recorder");
+    window->setTitle(proxy<common::CopyProxy>().getCopyForId("recorderTitle"));
     window->setClamped(true);
     window->setContent(view);
     LumioFacade::getInstance().stage().popUps().show(window);

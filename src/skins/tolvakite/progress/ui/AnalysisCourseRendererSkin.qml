@@ -24,7 +24,8 @@ Rectangle {
         width: 56
         height: 56
         radius: 28
-        color: Theme.courseColor(box.courseClass, "Color")
+        // The picture is drawn in the course's colours, so it stands on white.
+        color: Theme.card
 
         Picture {
             objectName: "icon"

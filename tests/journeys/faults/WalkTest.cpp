@@ -1,0 +1,179 @@
+#include "app/tolva/view/support/SupportView.h"
+#include "framework/lumio/LXNotifications.h"
+#include "platform/ui/ViewNavigator.h"
+#include "tests/journeys/exercise/ExerciseTest.h"
+#include "tests/journeys/faults/ScreenAudit.h"
+
+namespace lumio {
+namespace {
+
+class Walk;
+
+/// A screen or window, and the way to it from a launched application. Where slides wait beside the window,
+/// only the part in `within` must show its texts whole.
+struct Screen {
+    const char* name;
+    void (*reach)(Walk&);
+    const char* within = nullptr;
+};
+
+struct Tablet {
+    const char* name;
+    const char* version;
+};
+
+class Walk : public ExerciseTest,
+             public testing::WithParamInterface<std::tuple<Screen, Tablet, const char*, QSize>> {
+public:
+    using ExerciseTest::mark;
+    using ExerciseTest::tapAndSettle;
+    using ExerciseTest::tapNode;
+
+    void signInAndTap(std::initializer_list<const char*> paths)
+    {
+        signIn(MEI);
+        for (const char* path : paths)
+            tapAndSettle(path);
+    }
+    void openProgressTab(const QString& tab)
+    {
+        signInAndTap({"myProgressViewNavigatorTab"});
+        tap("progressNavBar/" + tab + "Button");
+    }
+    void openExercise(const QString& itemId)
+    {
+        open(itemId);
+        if (itemId == u"1301") {
+            dragNode("w-insulates", "q1");
+            enter("q4", "weight");
+            choose("q6", "fall");
+        }
+    }
+};
+
+const Screen SCREENS[] = {
+    {"sign-in", [](Walk&) {}},
+    {"register", [](Walk& walk) { walk.tapAndSettle("newUserButton"); }},
+    {"error-dialog", [](Walk& walk) { walk.submitSignIn(Walk::MEI, "not the password"); }},
+    {"home", [](Walk& walk) { walk.signIn(Walk::MEI); }},
+    {"question-zone", [](Walk& walk) { walk.signInAndTap({"readingCourseButton"}); }},
+    {"advice-zone", [](Walk& walk) { walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"}); }},
+    {"practice-pop-out",
+     [](Walk& walk) {
+         walk.signInAndTap({"writingCourseButton", "practiceZoneViewNavigatorTab"});
+         walk.tap(*walk.findAll("unitList/row").first());
+     }},
+    {"exam-timer",
+     [](Walk& walk) {
+         walk.signInAndTap({"readingCourseButton", "testZoneViewNavigatorTab", "startButton"});
+         walk.advance(std::chrono::minutes(5));
+     },
+     "readingTimer"},
+    {"speaking-test",
+     [](Walk& walk) {
+         walk.signInAndTap({"speakingCourseButton", "testZoneViewNavigatorTab", "card0/speakingStartButton"});
+     },
+     "card0"},
+    {"exercise", [](Walk& walk) { walk.openExercise("1301"); }},
+    {"marking",
+     [](Walk& walk) {
+         walk.openExercise("1301");
+         walk.mark();
+     }},
+    {"warning",
+     [](Walk& walk) {
+         walk.openExercise("1301");
+         walk.mark();
+         walk.tapAndSettle("moveForwardButton");
+     }},
+    {"feedback",
+     [](Walk& walk) {
+         walk.openExercise("3301");
+         walk.tapNode("q1a");
+     }},
+    {"hint",
+     [](Walk& walk) {
+         walk.pointer = Walk::Pointer::Mouse;
+         walk.openExercise("1301");
+         walk.holdKey(Qt::Key_Control, true);
+         walk.tapNode("q5");
+         walk.holdKey(Qt::Key_Control, false);
+     }},
+    {"enlarged-picture",
+     [](Walk& walk) {
+         walk.openExercise("2301");
+         const QPointF picture = walk.item("rightNoScrollGroup").mapToScene({300, 100});
+         walk.tapAt(picture);
+         walk.tapAt(picture);
+     }},
+    {"recorder",
+     [](Walk& walk) {
+         walk.signIn(Walk::MEI);
+         walk.openItem("speaking/listen-and-repeat.xml");
+         walk.send(LXNotifications::RECORDER_SHOW);
+     }},
+    {"candidates", [](Walk& walk) { walk.signInAndTap({"candidatesViewNavigatorTab"}); }},
+    {"progress-coverage", [](Walk& walk) { walk.openProgressTab("coverage"); }},
+    {"progress-compare", [](Walk& walk) { walk.openProgressTab("compare"); }},
+    {"progress-analysis", [](Walk& walk) { walk.openProgressTab("analysis"); }},
+    {"progress-score", [](Walk& walk) { walk.openProgressTab("score"); }},
+    {"profile", [](Walk& walk) { walk.signInAndTap({"myProfileViewNavigatorTab"}); }},
+    {"help", [](Walk& walk) { walk.signInAndTap({"helpViewNavigatorTab"}); }, "supportTextFlow1"},
+    {"credits", [](Walk& walk) { walk.signInAndTap({"creditsViewNavigatorTab"}); }},
+    {"more", [](Walk& walk) { walk.signInAndTap({"moreViewNavigatorTab"}); }},
+    {"support",
+     [](Walk& walk) {
+         walk.signInAndTap({"moreViewNavigatorTab"});
+         qobject_cast<ui::ViewNavigator*>(&walk.item("moreViewNavigator"))
+             ->pushView(ui::ViewClass::of<tolva::SupportView>());
+     },
+     "supportNavigator/tabBar"},
+    {"no-network",
+     [](Walk& walk) {
+         walk.server.stop();
+         walk.launch();
+     }},
+    {"ending",
+     [](Walk& walk) {
+         walk.server.fail("xhtmlLoad");
+         EXPECT_THROW(walk.signIn(), base::Error);
+         walk.tap("errorView/closeButton");
+     }},
+};
+
+TEST_P(Walk, EveryScreenShowsItsTextsWholeAndNamesItsControls)
+{
+    const auto& [screen, tablet, language, size] = GetParam();
+    device.runtime.version = tablet.version;
+    device.runtime.language = language;
+    launch();
+    resize(size.width(), size.height());
+    screen.reach(*this);
+    settle();
+    advance(std::chrono::seconds(2));
+
+    screenshot(QString("walk-%1-%2-%3-%4").arg(screen.name, tablet.name, language).arg(size.width()));
+    expectReadableTexts(screen.within ? item(screen.within) : stage().root(), QRectF({}, size));
+    EXPECT_THAT(support::flawsOnScreen(*this, stage().root()), testing::IsEmpty());
+}
+
+std::string nameOf(const testing::TestParamInfo<Walk::ParamType>& info)
+{
+    const auto& [screen, tablet, language, size] = info.param;
+    return QString("%1_%2_%3_%4")
+        .arg(screen.name, tablet.name, language)
+        .arg(size.width())
+        .remove(QRegularExpression("[^A-Za-z0-9_]"))
+        .toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Walk,
+                         testing::Combine(testing::ValuesIn(SCREENS),
+                                          testing::Values(Tablet{"android", "AND 13,0,0,0"},
+                                                          Tablet{"ios", "IOS 16,0,0,0"}),
+                                          testing::Values("en", "zh-CN"),
+                                          testing::Values(QSize(1024, 768), QSize(1280, 800), QSize(2048, 1536))),
+                         nameOf);
+
+} // namespace
+} // namespace lumio
