@@ -68,4 +68,16 @@ TEST_F(Completeness, EveryCopyIdInUseHasOneEnglishAndOneChineseText)
         for (const QString& id : captures(contentOf(file), use))
             EXPECT_TRUE(texts["EN"].contains(id)) << (file + " uses " + id).toStdString();
     }
+
+    // A skin also names a text after the part that shows it: objectName: "x" and copy(objectName).
+    const QRegularExpression useByName(R"re(\b(\w*[nN]ame): "(\w+)"[^{}]*?copy\((?:\w+\.)?\1[,)])re");
+    qsizetype named = 0;
+    for (const QString& file : filesBelow(support::sourcePath("src"), {"*.qml"})) {
+        for (const auto& match : useByName.globalMatch(contentOf(file))) {
+            ++named;
+            EXPECT_TRUE(texts["EN"].contains(match.captured(2)))
+                << (file + " uses " + match.captured(2)).toStdString();
+        }
+    }
+    EXPECT_GT(named, 0);
 }

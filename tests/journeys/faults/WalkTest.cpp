@@ -17,10 +17,21 @@ struct Screen {
     const char* within = nullptr;
 };
 
+/// A tablet, or the desktop that plays one.
 struct Tablet {
     const char* name;
     const char* version;
+    bool isDesktop = false;
 };
+
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+void PrintTo(const Tablet& tablet, std::ostream* out)
+{
+    *out << tablet.name;
+}
 
 class Walk : public ExerciseTest,
              public testing::WithParamInterface<std::tuple<Screen, Tablet, const char*, QSize>> {
@@ -57,7 +68,10 @@ const Screen SCREENS[] = {
     {"error-dialog", [](Walk& walk) { walk.submitSignIn(Walk::MEI, "not the password"); }},
     {"home", [](Walk& walk) { walk.signIn(Walk::MEI); }},
     {"question-zone", [](Walk& walk) { walk.signInAndTap({"readingCourseButton"}); }},
-    {"advice-zone", [](Walk& walk) { walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"}); }},
+    {"advice-zone",
+     [](Walk& walk) {
+         walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"});
+     }},
     {"practice-pop-out",
      [](Walk& walk) {
          walk.signInAndTap({"writingCourseButton", "practiceZoneViewNavigatorTab"});
@@ -128,10 +142,16 @@ const Screen SCREENS[] = {
              ->pushView(ui::ViewClass::of<tolva::SupportView>());
      },
      "supportNavigator/tabBar"},
-    {"no-network",
+    {"offline-start",
      [](Walk& walk) {
          walk.server.stop();
          walk.launch();
+     }},
+    {"no-network",
+     [](Walk& walk) {
+         walk.signIn(Walk::MEI);
+         walk.server.stop();
+         walk.advance(std::chrono::seconds(30));
      }},
     {"ending",
      [](Walk& walk) {
@@ -145,6 +165,8 @@ TEST_P(Walk, EveryScreenShowsItsTextsWholeAndNamesItsControls)
 {
     const auto& [screen, tablet, language, size] = GetParam();
     device.runtime.version = tablet.version;
+    if (tablet.isDesktop)
+        editConfig("tablet|Android", "browser");
     device.runtime.language = language;
     launch();
     resize(size.width(), size.height());
@@ -167,13 +189,14 @@ std::string nameOf(const testing::TestParamInfo<Walk::ParamType>& info)
         .toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Walk,
-                         testing::Combine(testing::ValuesIn(SCREENS),
-                                          testing::Values(Tablet{"android", "AND 13,0,0,0"},
-                                                          Tablet{"ios", "IOS 16,0,0,0"}),
-                                          testing::Values("en", "zh-CN"),
-                                          testing::Values(QSize(1024, 768), QSize(1280, 800), QSize(2048, 1536))),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Walk,
+    testing::Combine(testing::ValuesIn(SCREENS),
+                     testing::Values(Tablet{"android", "AND 13,0,0,0"}, Tablet{"ios", "IOS 16,0,0,0"},
+                                     Tablet{"desktop", "AND 13,0,0,0", true}),
+                     testing::Values("en", "zh-CN"),
+                     testing::Values(QSize(1024, 768), QSize(1280, 800), QSize(2048, 1536))),
+    nameOf);
 
 } // namespace
 } // namespace lumio
