@@ -164,6 +164,22 @@ TEST_F(Recorder, ClosingStopsTheMicrophoneAndTheVoiceStaysWithItsLearner)
     EXPECT_TRUE(recording().samples()->isEmpty());
 }
 
+TEST_F(Recorder, SigningOutSilencesTheModelAnswer)
+{
+    openSpeakingExercise();
+    say(support::tone(0.5));
+    drag(centreOf(item("moveArea")), {512, 760});
+    tap("playComponent");
+    tap("compareButton");
+    ASSERT_EQ(panelState(), "compare");
+    tap("compareWaveformView/playButton");
+    advance(1s);
+    ASSERT_TRUE(device.loudspeaker.isSounding());
+
+    signOut();
+    EXPECT_FALSE(device.loudspeaker.isSounding());
+}
+
 TEST_F(Recorder, SaysWhyItCannotRecord)
 {
     device.runtime.language = "zh-CN";
