@@ -1,3 +1,4 @@
+#include "devserver/Password.h"
 #include "devserver/TestServer.h"
 #include "platform/net/NetworkHttp.h"
 #include "platform/xml/Parser.h"
@@ -199,6 +200,20 @@ TEST_F(DevServer, KeepsLearnersScoresAndMemoryOverARestartWithNoSecretInTheClear
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();
     EXPECT_FALSE(stored.contains("tangerine") || stored.contains(webSession.toUtf8()));
+}
+
+TEST(DevServerPassword, SaltsEachHashAndAcceptsOnlyThePasswordItWasMadeFrom)
+{
+    const QString first = hashPassword("tangerine", 1000);
+    const QString second = hashPassword("tangerine", 1000);
+    EXPECT_NE(first, second) << "two learners with one password must not share a hash";
+    EXPECT_FALSE(first.contains("tangerine"));
+    for (const QString& hash : {first, second})
+        EXPECT_TRUE(isPasswordRight("tangerine", hash));
+    for (const char* wrong : {"Tangerine", "tangerin", ""})
+        EXPECT_FALSE(isPasswordRight(wrong, first)) << wrong;
+    for (const char* broken : {"", "tangerine", "0:salt:key", "x:y"})
+        EXPECT_FALSE(isPasswordRight("tangerine", broken)) << broken;
 }
 
 TEST_F(DevServer, AveragesMarkedScoresByCountryInEitherLanguage)
