@@ -14,8 +14,12 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null ||
+            fail "Installing needs root, and there is no sudo. As root, run: apt-get install --no-install-recommends ${missing[*]}"
+        sudo=(sudo)
+    fi
     say "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
