@@ -113,6 +113,11 @@ const Screen SCREENS[] = {
     {"signposts", openListed, nullptr, "4305"},
     {"video-exercise", openListed, nullptr, "4306"},
     {"movie", openListed, nullptr, "4307"},
+    {"drop-down",
+     [](Walk& walk) {
+         walk.openExercise("1301");
+         walk.tapAndSettle("q7");
+     }},
     {"marking",
      [](Walk& walk) {
          walk.openExercise("1301");
@@ -161,6 +166,10 @@ const Screen SCREENS[] = {
     {"progress-analysis", [](Walk& walk) { walk.openProgressTab("analysis"); }},
     {"progress-score", [](Walk& walk) { walk.openProgressTab("score"); }},
     {"profile", [](Walk& walk) { walk.signInAndTap({"myProfileViewNavigatorTab"}); }},
+    {"month-chooser",
+     [](Walk& walk) {
+         walk.signInAndTap({"myProfileViewNavigatorTab", "examDateField"});
+     }},
     {"profile-update-failed",
      [](Walk& walk) {
          walk.signInAndTap({"myProfileViewNavigatorTab"});
