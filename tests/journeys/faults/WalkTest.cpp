@@ -15,6 +15,8 @@ struct Screen {
     const char* name;
     void (*reach)(Walk&);
     const char* within = nullptr;
+    /// The menu item that `openListed` opens.
+    const char* itemId = nullptr;
 };
 
 /// A tablet, or the desktop that plays one.
@@ -51,6 +53,7 @@ public:
         signInAndTap({"myProgressViewNavigatorTab"});
         tap("progressNavBar/" + tab + "Button");
     }
+    void openListedItem() { openExercise(std::get<0>(GetParam()).itemId); }
     void openExercise(const QString& itemId)
     {
         open(itemId);
@@ -61,6 +64,11 @@ public:
         }
     }
 };
+
+void openListed(Walk& walk)
+{
+    walk.openListedItem();
+}
 
 const Screen SCREENS[] = {
     {"sign-in", [](Walk&) {}},
@@ -89,6 +97,27 @@ const Screen SCREENS[] = {
      },
      "card0"},
     {"exercise", [](Walk& walk) { walk.openExercise("1301"); }},
+    // One of each kind of exercise in the sample course, and an e-book.
+    {"e-book", openListed, nullptr, "1101"},
+    {"three-ways-to-read", openListed, nullptr, "1302"},
+    {"true-false-not-given", openListed, nullptr, "1303"},
+    {"scanning", openListed, nullptr, "1304"},
+    {"matching-headings", openListed, nullptr, "1305"},
+    {"practice-test", openListed, nullptr, "1401"},
+    {"correct-the-mistakes", openListed, nullptr, "2302"},
+    {"plan-an-essay", openListed, nullptr, "2306"},
+    {"word-stress", openListed, nullptr, "3303"},
+    {"giving-opinions", openListed, nullptr, "3305"},
+    {"booking-a-course", openListed, nullptr, "4301"},
+    {"campus-map", openListed, nullptr, "4303"},
+    {"signposts", openListed, nullptr, "4305"},
+    {"video-exercise", openListed, nullptr, "4306"},
+    {"movie", openListed, nullptr, "4307"},
+    {"drop-down",
+     [](Walk& walk) {
+         walk.openExercise("1301");
+         walk.tapAndSettle("q7");
+     }},
     {"marking",
      [](Walk& walk) {
          walk.openExercise("1301");
@@ -126,12 +155,28 @@ const Screen SCREENS[] = {
          walk.openItem("speaking/listen-and-repeat.xml");
          walk.send(LXNotifications::RECORDER_SHOW);
      }},
+    {"advice-video",
+     [](Walk& walk) {
+         walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"});
+         walk.tap("videoList/text=Make your hour count");
+     }},
     {"candidates", [](Walk& walk) { walk.signInAndTap({"candidatesViewNavigatorTab"}); }},
     {"progress-coverage", [](Walk& walk) { walk.openProgressTab("coverage"); }},
     {"progress-compare", [](Walk& walk) { walk.openProgressTab("compare"); }},
     {"progress-analysis", [](Walk& walk) { walk.openProgressTab("analysis"); }},
     {"progress-score", [](Walk& walk) { walk.openProgressTab("score"); }},
     {"profile", [](Walk& walk) { walk.signInAndTap({"myProfileViewNavigatorTab"}); }},
+    {"month-chooser",
+     [](Walk& walk) {
+         walk.signInAndTap({"myProfileViewNavigatorTab", "examDateField"});
+     }},
+    {"profile-update-failed",
+     [](Walk& walk) {
+         walk.signInAndTap({"myProfileViewNavigatorTab"});
+         walk.server.fail("updateUser");
+         walk.tapAndSettle("examDateField");
+         walk.tapAndSettle("monthChooser/text=14");
+     }},
     {"help", [](Walk& walk) { walk.signInAndTap({"helpViewNavigatorTab"}); }, "supportTextFlow1"},
     {"credits", [](Walk& walk) { walk.signInAndTap({"creditsViewNavigatorTab"}); }},
     {"more", [](Walk& walk) { walk.signInAndTap({"moreViewNavigatorTab"}); }},

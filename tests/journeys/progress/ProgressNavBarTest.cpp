@@ -62,9 +62,9 @@ TEST_F(ProgressNavBar, OnTheDesktopTheLastTabAloneHasItsOwnSkinAndOnlyTheLabelFo
         {[] {}, "coverage", "upAndSelected", "#303030"},
         {[&] { moveTo(compare); }, "compare", "over", "#808080"},
         {[&] { press(compare); }, "compare", "down", "#7F8899"},
-        {[&] { release(compare); }, "compare", "overAndSelected", "#7F8899"},
+        {[&] { release(compare); }, "compare", "overAndSelected", "#303030"},
         {[] {}, "coverage", "up", "#CCCCCC"},
-        {[&] { press(compare); }, "compare", "downAndSelected", "#7F8899"},
+        {[&] { press(compare); }, "compare", "downAndSelected", "#303030"},
         {[&] {
              release(compare);
              moveTo(away);

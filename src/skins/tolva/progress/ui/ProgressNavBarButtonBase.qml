@@ -18,9 +18,10 @@ BarButton {
         text: tab.text
         // Large enough to count as large text, which the lighter states need.
         font: Theme.typeStyle(19, Font.Bold)
-        color: tab.state === "up" ? Theme.progressTabRest
+        // A selected tab keeps its dark words on the plate while a pointer rests on it or presses it.
+        color: tab.selected ? Theme.progressTabSelected
+             : tab.state === "up" ? Theme.progressTabRest
              : tab.state === "over" ? Theme.progressTabOver
-             : tab.state === "upAndSelected" || tab.state === "disabledAndSelected" ? Theme.progressTabSelected
              : Theme.outline
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
