@@ -141,8 +141,7 @@ TEST_F(Shell, AMenuThatCannotBeLoadedEndsTheRunOnEitherEndingPage)
         EXPECT_THROW((launch(), signIn()), base::Error);
         EXPECT_EQ(appState(), "ending");
         tap("errorView/closeButton");
-        EXPECT_TRUE(
-            visibleTexts("creditsView").join(" ").contains("studying with Bandwise\nBandwise is made"));
+        EXPECT_TRUE(visibleTexts("creditsView").join(" ").contains("About Bandwise\nBandwise is made"));
         screenshot("startup-ending-" + platform);
         device.store.objects.clear();
     }
