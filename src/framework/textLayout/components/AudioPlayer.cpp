@@ -5,6 +5,8 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Stage.h"
 
+#include <cmath>
+
 namespace textLayout {
 
 using namespace std::chrono_literals;
@@ -32,6 +34,15 @@ void AudioPlayer::stopAllAudio(ui::Stage& stage)
 qreal AudioPlayer::length() const
 {
     return m_sound ? std::chrono::duration<qreal>(m_sound->length()).count() : 0;
+}
+
+QString AudioPlayer::timeText(qreal position, qreal length)
+{
+    const auto clock = [](qreal seconds) {
+        const auto whole = static_cast<qint64>(std::floor(seconds));
+        return QString::number(whole / 60) + ':' + QString::number(whole % 60).rightJustified(2, '0');
+    };
+    return length > 0 ? clock(position) + " / " + clock(length) : clock(position);
 }
 
 void AudioPlayer::onAddedToStage()
