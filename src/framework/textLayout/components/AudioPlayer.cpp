@@ -1,11 +1,10 @@
 #include "framework/textLayout/components/AudioPlayer.h"
 
+#include "framework/util/DateUtil.h"
 #include "platform/audio/Sound.h"
 #include "platform/base/Logger.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Stage.h"
-
-#include <cmath>
 
 namespace textLayout {
 
@@ -38,11 +37,9 @@ qreal AudioPlayer::length() const
 
 QString AudioPlayer::timeText(qreal position, qreal length)
 {
-    const auto clock = [](qreal seconds) {
-        const auto whole = static_cast<qint64>(std::floor(seconds));
-        return QString::number(whole / 60) + ':' + QString::number(whole % 60).rightJustified(2, '0');
-    };
-    return length > 0 ? clock(position) + " / " + clock(length) : clock(position);
+    using util::DateUtil::minutesAndSeconds;
+    return length > 0 ? minutesAndSeconds(position) + " / " + minutesAndSeconds(length)
+                      : minutesAndSeconds(position);
 }
 
 void AudioPlayer::onAddedToStage()
