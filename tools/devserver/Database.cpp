@@ -154,11 +154,6 @@ void Database::signOut(const QString& webSession)
     run("DELETE FROM signIn WHERE webSessionHash = ?", {hashed(webSession)});
 }
 
-void Database::signEveryoneOut()
-{
-    run("DELETE FROM signIn");
-}
-
 qint64 Database::startSession(const SignIn& signIn, const QString& time)
 {
     return run("INSERT INTO session VALUES (NULL, ?, ?, ?, ?)",

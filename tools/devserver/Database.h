@@ -73,7 +73,6 @@ public:
     void signIn(const QString& webSession, const SignIn& signIn);
     std::optional<SignIn> findSignIn(const QString& webSession) const;
     void signOut(const QString& webSession);
-    void signEveryoneOut();
 
     qint64 startSession(const SignIn& signIn, const QString& time);
     /// False when the learner has no such session.

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace util::DateUtil {
 
 namespace {
@@ -75,6 +77,12 @@ QString secondsToHMS(double seconds, bool showHours, bool padMinutes, const QStr
     if (showHours)
         parts.prepend(twoDigits(whole / 3600));
     return parts.join(separator.isEmpty() ? ":" : separator);
+}
+
+QString minutesAndSeconds(double seconds)
+{
+    const auto whole = static_cast<qint64>(std::floor(seconds));
+    return QString::number(whole / 60) + ':' + twoDigits(whole % 60);
 }
 
 } // namespace util::DateUtil

@@ -23,5 +23,7 @@ qint64 dateDiff(const QDateTime& from, const QDateTime& to, const QString& unit 
 
 /// A clock text. Without hours the minutes still wrap at 60.
 QString secondsToHMS(double seconds, bool showHours, bool padMinutes = true, const QString& separator = ":");
+/// A player's clock: whole minutes, which do not wrap, and two-digit seconds, as in "62:05".
+QString minutesAndSeconds(double seconds);
 
 } // namespace util::DateUtil

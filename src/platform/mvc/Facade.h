@@ -59,7 +59,6 @@ public:
         });
     }
     void removeCommand(const QString& name) { m_commands.remove(name); }
-    bool hasCommand(const QString& name) const { return m_commands.contains(name); }
 
     virtual void sendNotification(const Notification& note);
 

@@ -61,6 +61,8 @@ public:
     /// A text from the nearest copy source at or above this component; empty while there is none or it is
     /// not loaded. A QML binding that calls this follows `copyChanged`.
     Q_INVOKABLE QString copy(const QString& id, const QVariantMap& values = {}) const;
+    /// A copy text that lists its items between commas, such as the names of the months.
+    Q_INVOKABLE QStringList copyList(const QString& id) const { return copy(id).split(','); }
     bool isCopyLoaded() const;
     void setCopySource(const CopySource* source);
 

@@ -2,12 +2,6 @@
 
 namespace ui {
 
-void TabbedViewNavigator::addNavigator(ViewNavigator* navigator)
-{
-    navigator->setParent(this);
-    m_navigators.append(navigator);
-}
-
 void TabbedViewNavigator::setSelectedIndex(int index)
 {
     if (m_navigators.value(index) &&

@@ -22,7 +22,6 @@ public:
     /// The tabs are fixed before the first arrival.
     const QList<ViewNavigator*>& navigators() const { return m_navigators; }
     QQmlListProperty<ViewNavigator> navigatorList() { return {this, &m_navigators}; }
-    void addNavigator(ViewNavigator* navigator);
 
     int selectedIndex() const { return m_selectedIndex; }
     /// An index without a tab is ignored.

@@ -112,12 +112,6 @@ void Tweens::addTween(QObject& target, const TweenValues& values, TweenOptions o
     tween->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void Tweens::removeTweens(const QObject& target)
-{
-    for (Tween* tween : liveTweens(&target))
-        tween->stop();
-}
-
 bool Tweens::isTweening(const QObject& target) const
 {
     return !liveTweens(&target).isEmpty();

@@ -32,7 +32,6 @@ public:
     /// Moves `target` from its values at the end of the delay to `values`, taking those properties away from
     /// its older tweens. The tween ends with its target.
     void addTween(QObject& target, const TweenValues& values, TweenOptions options);
-    void removeTweens(const QObject& target);
     bool isTweening(const QObject& target) const;
 
     /// Holds the tweens that exist now; later ones run.

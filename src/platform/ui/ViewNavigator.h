@@ -32,7 +32,6 @@ public:
 
     /// Starts the stack afresh.
     void setFirstView(ViewClass viewClass, std::any data = {});
-    ViewClass firstView() const { return m_stack.empty() ? ViewClass() : m_stack.front().viewClass; }
 
     void pushView(ViewClass viewClass, std::any data = {}, Transition transition = {});
     /// The first view is never popped.

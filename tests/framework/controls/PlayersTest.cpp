@@ -58,6 +58,9 @@ TEST_F(MediaPlayer, ItsControlsSeekSetTheVolumeAndFillTheScreen)
     const QPointF middle = centreOf(item("scrubBar"));
     drag(middle - QPointF(100, 0), middle);
     EXPECT_NEAR(media().position(), 60, 1);
+    press(middle);
+    EXPECT_EQ(textOf("scrubBar/dataTip"), "1:00");
+    release(middle);
 
     tap("muteButton");
     EXPECT_EQ(media().volume, 0);

@@ -56,6 +56,8 @@ TEST(DateUtil, ReadsWritesAndCountsInLocalTime)
     EXPECT_EQ(dateDiff(now, dateAdd(now, "h", -36), "d"), -1);
     EXPECT_EQ(now.secsTo(dateAdd(now, "M")), 2'629'744);
     EXPECT_EQ(secondsToHMS(3725.9, true) + ' ' + secondsToHMS(3725, false, false, "-"), "01:02:05 2-05");
+    EXPECT_EQ(minutesAndSeconds(0.9) + ' ' + minutesAndSeconds(65) + ' ' + minutesAndSeconds(3725.9),
+              "0:00 1:05 62:05");
 }
 
 TEST(XmlUtils, AShuffleReordersTheDocumentAndReachesEveryOrder)

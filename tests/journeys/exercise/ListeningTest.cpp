@@ -20,6 +20,13 @@ struct Listening : ExerciseTest {
     }
 };
 
+TEST(ListeningClock, ShowsWholeMinutesAndPaddedSecondsOfThePositionAndTheKnownLength)
+{
+    EXPECT_EQ(AudioPlayer::timeText(0, 0), "0:00");
+    EXPECT_EQ(AudioPlayer::timeText(65.9, 200), "1:05 / 3:20");
+    EXPECT_EQ(AudioPlayer::timeText(3725, 3725.5), "62:05 / 62:05");
+}
+
 TEST_F(Listening, ThePlayerPlaysPausesSeeksAndIsSilencedByMarking)
 {
     open("4301");

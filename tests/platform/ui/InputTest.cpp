@@ -119,10 +119,12 @@ TEST_F(Components, BindingsFollowTheCopyOfAnEnclosingComponent)
     auto& outer = static_cast<ui::SkinnableComponent&>(showQml(R"(SkinnableComponent { SkinnableComponent {
         id: inner
         TextLabel { objectName: "label"; text: inner.copy("hello", {n: 2}) }
+        TextLabel { objectName: "list"; text: inner.copyList("one,two").join("|") }
     }})"));
     EXPECT_EQ(textOf("label"), "");
     outer.setCopySource(&source);
     EXPECT_EQ(textOf("label"), "HELLO2");
+    EXPECT_EQ(textOf("list"), "ONE|TWO");
 }
 
 TEST_F(Components, TweensFollowPathsReplaceEachOtherAndPause)

@@ -1,5 +1,6 @@
 #include "framework/textLayout/components/AudioPlayer.h"
 
+#include "framework/util/DateUtil.h"
 #include "platform/audio/Sound.h"
 #include "platform/base/Logger.h"
 #include "platform/device/Device.h"
@@ -32,6 +33,13 @@ void AudioPlayer::stopAllAudio(ui::Stage& stage)
 qreal AudioPlayer::length() const
 {
     return m_sound ? std::chrono::duration<qreal>(m_sound->length()).count() : 0;
+}
+
+QString AudioPlayer::timeText(qreal position, qreal length)
+{
+    using util::DateUtil::minutesAndSeconds;
+    return length > 0 ? minutesAndSeconds(position) + " / " + minutesAndSeconds(length)
+                      : minutesAndSeconds(position);
 }
 
 void AudioPlayer::onAddedToStage()

@@ -39,6 +39,8 @@ public:
     SoundStatus soundStatus() const { return m_status; }
     qreal playPosition() const { return std::chrono::duration<qreal>(m_position).count(); }
     qreal length() const;
+    /// "1:05 / 3:20" for a position and a length in seconds; the position alone while the length is 0.
+    Q_INVOKABLE static QString timeText(qreal position, qreal length);
 
     /// Set these before the first arrival, at which the player starts if both flags are on.
     QString src;

@@ -23,7 +23,6 @@ public:
     FloatableTextFlow& flow() const { return static_cast<FloatableTextFlow&>(*textFlow()); }
     /// `placeholder` keeps the box's place in this flow.
     void addChildRenderFlow(std::unique_ptr<RenderFlow> child, text::InlineGraphicElement& placeholder);
-    const std::vector<RenderFlow*>& childRenderFlows() const { return m_children; }
     /// Both are null for the root.
     RenderFlow* containingBlock() const { return m_containingBlock; }
     text::InlineGraphicElement* inlineGraphicElementPlaceholder() const { return m_placeholder; }

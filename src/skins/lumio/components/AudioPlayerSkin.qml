@@ -13,10 +13,6 @@ Item {
     readonly property bool playing: host.soundStatus === AudioPlayer.Playing
     readonly property color accent: host.styles["color"] ?? Theme.navy
 
-    function clock(seconds: real): string {
-        return Math.floor(seconds / 60) + ":" + String(Math.floor(seconds % 60)).padStart(2, "0");
-    }
-
     implicitWidth: full ? 340 : compact ? Theme.touchSize : 0
     implicitHeight: full || compact ? Theme.touchSize : 0
 
@@ -96,7 +92,7 @@ Item {
         width: 76
         height: Theme.touchSize
         visible: skin.full
-        text: skin.clock(bar.value) + (bar.to > 0 ? " / " + skin.clock(bar.to) : "")
+        text: skin.host.timeText(bar.value, bar.to)
         font: Theme.label
         color: Theme.muted
         wrapMode: Text.NoWrap

@@ -56,7 +56,7 @@ Item {
         objectName: "overallScore"
         x: 22
         y: 30
-        text: skin.host.correctPercent < 0 ? "–" : skin.host.correctPercent + "%"
+        text: skin.host.scoreText
         font: Theme.score
         color: Theme.card
     }

@@ -72,12 +72,15 @@ Rectangle {
             player: skin.host
         }
         VideoScrubBarSkin {
+            id: scrubBar
+
             objectName: "scrubBar"
             x: playPauseButton.width + 4
             width: fullScreenButton.x - x - 4
             to: skin.host.duration
             played: skin.host.position
             loadedFraction: skin.host.loadedFraction
+            dataTipText: skin.host.clockText(scrubBar.value)
             Accessible.name: skin.host.copy("videoPosition")
             onSought: position => skin.host.seek(position)
         }

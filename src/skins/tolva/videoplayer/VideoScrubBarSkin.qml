@@ -8,6 +8,7 @@ T.Slider {
 
     property real played
     property real loadedFraction
+    property string dataTipText
 
     signal sought(real position)
 
@@ -57,7 +58,7 @@ T.Slider {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -34 - Theme.smallGap
             visible: bar.pressed
-            text: Math.floor(bar.value / 60) + ":" + String(Math.floor(bar.value % 60)).padStart(2, "0")
+            text: bar.dataTipText
         }
     }
 }

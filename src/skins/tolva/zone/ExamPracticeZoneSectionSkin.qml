@@ -17,7 +17,7 @@ Item {
         visible: skin.host.courseClass === courseClass && !skin.empty
         isPlatformTablet: skin.host.isPlatformTablet
         contentPath: skin.host.contentPath
-        timerSectionLabels: skin.host.copy(courseClass + "TimerSections").split(",")
+        timerSectionLabels: skin.host.copyList(courseClass + "TimerSections")
         audios: ["", "media/timer-" + courseClass + ".mp3", "media/timer-end.mp3"]
     }
 

@@ -96,8 +96,8 @@ Scroller {
             width: details.width - 2 * x
             height: Theme.touchSize
             text: skin.host.examDayText
-            monthNames: skin.host.copy("monthNames").split(",")
-            weekdayNames: skin.host.copy("weekdayNames").split(",")
+            monthNames: skin.host.copyList("monthNames")
+            weekdayNames: skin.host.copyList("weekdayNames")
             monthTitlePattern: skin.host.copy("monthTitleLabel")
             previousMonthLabel: skin.host.copy("previousMonthLabel")
             nextMonthLabel: skin.host.copy("nextMonthLabel")

@@ -8,7 +8,7 @@ Item {
     id: skin
 
     required property ProgressView host
-    readonly property string tab: host.currentState.replace("_anonymous", "")
+    readonly property string tab: host.selectedTab
 
     readonly property ProgressCoverageView coverage: ProgressCoverageView { objectName: "progressCoverageView" }
     readonly property ProgressCompareView compare: ProgressCompareView { objectName: "progressCompareView" }

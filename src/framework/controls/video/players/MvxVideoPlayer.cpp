@@ -1,6 +1,7 @@
 #include "framework/controls/video/players/MvxVideoPlayer.h"
 
 #include "framework/controls/video/events/VideoEvent.h"
+#include "framework/util/DateUtil.h"
 #include "platform/base/Logger.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Slot.h"
@@ -170,6 +171,11 @@ void MvxVideoPlayer::seek(double position)
     m_lastPosition = std::clamp(position, 0.0, duration());
     m_media->seek(m_lastPosition);
     emit progressed();
+}
+
+QString MvxVideoPlayer::clockText(double seconds)
+{
+    return util::DateUtil::minutesAndSeconds(seconds);
 }
 
 void MvxVideoPlayer::enter(Playback playback)

@@ -46,6 +46,8 @@ public:
     void pause() override;
     void stop() override;
     Q_INVOKABLE void seek(double position);
+    /// A position as the scrub bar's tip shows it.
+    Q_INVOKABLE static QString clockText(double seconds);
 
     bool isFullScreen() const { return !m_fullScreenLayer.isNull(); }
     void setFullScreen(bool fullScreen);

@@ -9,8 +9,8 @@ namespace lumio {
 class MarkingView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
-    /// -1 when there was nothing to mark.
-    Q_PROPERTY(int correctPercent READ correctPercent CONSTANT)
+    /// The percent with its sign, or a dash when there was nothing to mark.
+    Q_PROPERTY(QString scoreText READ scoreText CONSTANT)
     Q_PROPERTY(int correctCount READ correctCount CONSTANT)
     Q_PROPERTY(int incorrectCount READ incorrectCount CONSTANT)
     Q_PROPERTY(int missedCount READ missedCount CONSTANT)
@@ -20,6 +20,7 @@ class MarkingView : public lumio::LumioView {
 
 public:
     int correctPercent() const { return exerciseMark.correctPercent(); }
+    QString scoreText() const { return correctPercent() < 0 ? "–" : QString::number(correctPercent()) + '%'; }
     int correctCount() const { return exerciseMark.correctCount; }
     int incorrectCount() const { return exerciseMark.incorrectCount; }
     int missedCount() const { return exerciseMark.missedCount; }

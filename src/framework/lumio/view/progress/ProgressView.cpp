@@ -13,6 +13,8 @@ constexpr std::pair<const char*, const char*> TABS[] = {{"progressNavBarCoverage
                                                         {"progressNavBarCompare", "compare"},
                                                         {"progressNavBarAnalyse", "analysis"},
                                                         {"progressNavBarScores", "score"}};
+/// Follows the tab's word in the state of a learner who is not signed in.
+constexpr QLatin1String ANONYMOUS_SUFFIX("_anonymous");
 
 } // namespace
 
@@ -66,7 +68,13 @@ QString ProgressView::getCurrentSkinState() const
     const auto* bar = part<ui::ButtonBar>("progressNavBar");
     const QString selected = bar ? bar->selectedData() : QString();
     const QString tab = selected.isEmpty() ? TABS[0].second : selected;
-    return m_isAnonymousUser ? tab + "_anonymous" : tab;
+    return m_isAnonymousUser ? tab + ANONYMOUS_SUFFIX : tab;
+}
+
+QString ProgressView::selectedTab() const
+{
+    const QString& state = currentState();
+    return state.endsWith(ANONYMOUS_SUFFIX) ? state.chopped(ANONYMOUS_SUFFIX.size()) : state;
 }
 
 void ProgressView::onProgressCoverageUpdateComplete()

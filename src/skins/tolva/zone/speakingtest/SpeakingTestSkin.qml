@@ -48,7 +48,7 @@ Item {
             isTimeFixed: true
             isNoPause: true
             timerTotalTime: ["60", "120"]
-            timerSectionLabels: skin.host.copy("speakingTimerSections").split(",")
+            timerSectionLabels: skin.host.copyList("speakingTimerSections")
             contentPath: skin.host.contentPath
             audios: ["media/speaking-plan.mp3", "media/speaking-begin.mp3", "media/speaking-end.mp3"]
         }
