@@ -26,12 +26,15 @@ Stage::Stage(device::Device& device, const QUrl& styleSheet)
     : m_device(device), m_engine(std::make_unique<QQmlEngine>()), m_tweens(std::make_unique<Tweens>()),
       m_root(new QQuickItem(contentItem()))
 {
+    m_engine->addImportPath("qrc:/qt/qml");
+    m_engine->setIncubationController(incubationController());
+    // The loader thread compiles the style sheet and imports its modules while this one reads the fonts.
+    const QQmlComponent compiling(m_engine.get(), styleSheet, QQmlComponent::Asynchronous);
     loadEmbeddedFonts();
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_popUps = std::make_unique<PopUpManager>(*this);
 
-    m_engine->addImportPath("qrc:/qt/qml");
-    m_engine->setIncubationController(incubationController());
+    // Waits for what the loader thread has begun.
     QQmlComponent sheet(m_engine.get(), styleSheet);
     m_styleSheet.reset(qobject_cast<SkinStyleSheet*>(sheet.create()));
     if (!m_styleSheet)
