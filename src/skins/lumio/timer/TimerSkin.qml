@@ -175,7 +175,12 @@ Rectangle {
                     text: section.modelData.tip
                     font: Theme.typeStyle(12, Font.Normal)
                     color: Theme.muted
-                    maximumLineCount: 2
+                    // A tip keeps its name and time on one line, a little smaller where its section is short.
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                    height: 16
+                    verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
             }
