@@ -54,11 +54,16 @@ public:
 
 } // namespace
 
+std::unique_ptr<Random> makeSystemRandom()
+{
+    return std::make_unique<SystemRandom>();
+}
+
 Device makeSystemDevice(Runtime runtime)
 {
     Device device{.runtime = std::move(runtime)};
     device.scheduler = std::make_unique<SystemScheduler>();
-    device.random = std::make_unique<SystemRandom>();
+    device.random = makeSystemRandom();
     device.http = std::make_unique<net::NetworkHttp>();
     device.localStore =
         std::make_unique<FileLocalStore>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -39,4 +39,7 @@ struct Device {
 /// Needs the application object.
 Device makeSystemDevice(Runtime runtime);
 
+/// Draws from the system's secure generator, which no seed or start can repeat; session ids come from it.
+std::unique_ptr<Random> makeSystemRandom();
+
 } // namespace device

@@ -41,6 +41,22 @@ TEST(SystemScheduler, DropsTasksWithTheirOwnerAndSurvivesOneThatThrowsOrDestroys
     EXPECT_TRUE(support::wasLogged("on purpose"));
 }
 
+// Two generators made one after the other would agree, draw for draw, if either were seeded.
+TEST(SystemRandom, NeverRepeatsAnotherGeneratorsDraws)
+{
+    const auto first = device::makeSystemRandom();
+    const auto second = device::makeSystemRandom();
+    QList<double> draws;
+    for (int i = 0; i < 8; ++i) {
+        for (const double draw : {first->next(), second->next()}) {
+            EXPECT_GE(draw, 0.0);
+            EXPECT_LT(draw, 1.0);
+            EXPECT_FALSE(draws.contains(draw)) << draw;
+            draws.append(draw);
+        }
+    }
+}
+
 TEST(Http, TellsAStatusFromABrokenAnswerAndNeverRevealsTheAddress)
 {
     QByteArray answer;
