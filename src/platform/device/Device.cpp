@@ -59,6 +59,11 @@ std::unique_ptr<Random> makeSystemRandom()
     return std::make_unique<SystemRandom>();
 }
 
+std::unique_ptr<UrlOpener> makeSystemUrlOpener()
+{
+    return std::make_unique<SystemUrlOpener>();
+}
+
 Device makeSystemDevice(Runtime runtime)
 {
     Device device{.runtime = std::move(runtime)};
@@ -68,7 +73,7 @@ Device makeSystemDevice(Runtime runtime)
     device.localStore =
         std::make_unique<FileLocalStore>(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     device.credentials = std::make_unique<KeychainCredentialStore>(QCoreApplication::applicationName());
-    device.urlOpener = std::make_unique<SystemUrlOpener>();
+    device.urlOpener = makeSystemUrlOpener();
     device.softKeyboard = std::make_unique<SystemKeyboard>();
     device.speaker = std::make_unique<audio::SystemSpeaker>();
     device.microphone = std::make_unique<audio::SystemMicrophone>();

@@ -41,5 +41,7 @@ Device makeSystemDevice(Runtime runtime);
 
 /// Draws from the system's secure generator, which no seed or start can repeat; session ids come from it.
 std::unique_ptr<Random> makeSystemRandom();
+/// Hands an address to whatever the system opens it with, never to a shell.
+std::unique_ptr<UrlOpener> makeSystemUrlOpener();
 
 } // namespace device

@@ -2,6 +2,7 @@
 #include "tests/support/Paths.h"
 #include "tests/support/Testing.h"
 
+#include <QDesktopServices>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -55,6 +56,28 @@ TEST(SystemRandom, NeverRepeatsAnotherGeneratorsDraws)
             draws.append(draw);
         }
     }
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST(SystemUrlOpener, HandsTheAddressWholeToWhatTheSystemOpensItWith)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("bandwise-check", &catcher, "open");
+    const auto opener = device::makeSystemUrlOpener();
+    const QString address = "bandwise-check://host/a b;echo 'x' $(id)&c=\"d\"#top";
+    opener->open(address);
+    QDesktopServices::unsetUrlHandler("bandwise-check");
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.first(), QUrl(address));
 }
 
 TEST(Http, TellsAStatusFromABrokenAnswerAndNeverRevealsTheAddress)
@@ -128,3 +151,5 @@ TEST(EmulatedTablet, PlaysTheTabletAndLanguageAskedForAndTakesThePasswordFromThe
     EXPECT_EQ(plain.windowSize, QSize(1024, 768));
     EXPECT_TRUE(plain.parameters.isEmpty());
 }
+
+#include "DeviceTest.moc"

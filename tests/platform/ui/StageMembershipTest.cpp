@@ -192,6 +192,78 @@ TEST_F(StageMembership, ASlideMovesBothViewsAndTheHiddenBarThenPutsThemBack)
     EXPECT_FALSE(arriving.parentItem()->clip());
 }
 
+struct SlideCase {
+    const char* name;
+    Slide::Direction direction;
+    Slide::Mode mode;
+    /// Which way the leaving view travels, and from which side the arriving one comes; none for one that
+    /// stays.
+    QPointF leavingWay;
+    QPointF arrivingFrom;
+};
+
+class Slides : public support::StageTest, public testing::WithParamInterface<SlideCase> {};
+
+TEST_P(Slides, MoveOnlyTheirOwnViewsAlongTheirAxisAndPutEverythingBack)
+{
+    const SlideCase& slide = GetParam();
+    QQuickItem& container = show(new QQuickItem);
+    container.setSize({1024, 704});
+    const auto view = [&] {
+        auto* item = new QQuickItem(&container);
+        item->setSize(container.size());
+        return QPointer<QQuickItem>(item);
+    };
+    const QPointer<QQuickItem> leaving = view();
+    const QPointer<QQuickItem> arriving = view();
+    const QPointF full(1024, 704);
+
+    Slide transition(slide.direction, slide.mode);
+    bool done = false;
+    transition.play({&container, {leaving}, {arriving}}, [&] { done = true; });
+    advance(150ms);
+
+    // Halfway, a moving view is part of the way along its own axis, and a still one is in its place.
+    const auto checkHalfway = [&](const QQuickItem& item, QPointF way) {
+        const QPointF moved = item.position();
+        SCOPED_TRACE(testing::Message() << "at " << moved.x() << ", " << moved.y());
+        if (way.isNull()) {
+            EXPECT_EQ(moved, QPointF());
+            return;
+        }
+        EXPECT_GT(QPointF::dotProduct(way, moved), 0);
+        EXPECT_LT(QPointF::dotProduct(way, moved), std::abs(QPointF::dotProduct(way, full)));
+        EXPECT_EQ(QPointF::dotProduct(QPointF(way.y(), way.x()), moved), 0);
+    };
+    checkHalfway(*leaving, slide.leavingWay);
+    checkHalfway(*arriving, slide.arrivingFrom);
+    if (slide.mode == Slide::Mode::Push) {
+        const QPointF gap(slide.arrivingFrom.x() * full.x(), slide.arrivingFrom.y() * full.y());
+        EXPECT_EQ(arriving->position(), leaving->position() + gap);
+    }
+    EXPECT_EQ(container.childItems().indexOf(arriving) < container.childItems().indexOf(leaving),
+              slide.mode == Slide::Mode::Uncover);
+    EXPECT_TRUE(container.clip());
+
+    advance(200ms);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(leaving->position(), QPointF());
+    EXPECT_EQ(arriving->position(), QPointF());
+    EXPECT_FALSE(container.clip());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryModeAndDirection, Slides,
+    testing::Values(SlideCase{"PushLeft", Slide::Direction::Left, Slide::Mode::Push, {-1, 0}, {1, 0}},
+                    SlideCase{"PushRight", Slide::Direction::Right, Slide::Mode::Push, {1, 0}, {-1, 0}},
+                    SlideCase{"PushUp", Slide::Direction::Up, Slide::Mode::Push, {0, -1}, {0, 1}},
+                    SlideCase{"PushDown", Slide::Direction::Down, Slide::Mode::Push, {0, 1}, {0, -1}},
+                    SlideCase{"CoverLeft", Slide::Direction::Left, Slide::Mode::Cover, {}, {1, 0}},
+                    SlideCase{"CoverDown", Slide::Direction::Down, Slide::Mode::Cover, {}, {0, -1}},
+                    SlideCase{"UncoverLeft", Slide::Direction::Left, Slide::Mode::Uncover, {-1, 0}, {}},
+                    SlideCase{"UncoverUp", Slide::Direction::Up, Slide::Mode::Uncover, {0, -1}, {}}),
+    [](const testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
+
 TEST_F(StageMembership, ATurnOfTheTabletDuringASlideLeavesTheTabBarAtTheNewBottom)
 {
     showTabs();
