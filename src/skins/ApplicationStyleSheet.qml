@@ -44,6 +44,7 @@ SkinStyleSheet {
     SkinRule { view: "lumio::XHTMLExerciseView"; skin: "lumio/exercise/XHTMLExerciseSkin.qml" }
     SkinRule { view: "lumio::XHTMLExerciseView"; media: "print"; skin: "lumio/exercise/XHTMLExercisePrintingSkin.qml" }
     SkinRule { view: "textLayout::GapField"; skin: "kite/lumio/exercise/ExerciseTextInputSkin.qml" }
+    SkinRule { view: "textLayout::GapField"; platform: "desktop"; skin: "lumio/exercise/ExerciseTextInputSkin.qml" }
     SkinRule { view: "components::SpinnerDropDownList"; styleName: "exerciseDropDownList"; skin: "lumio/exercise/ExerciseDropDownListSkin.qml" }
     SkinRule { view: "textLayout::AudioPlayer"; skin: "lumio/components/AudioPlayerSkin.qml" }
     SkinRule { view: "ui::SkinnableComponent"; styleName: "correctIcon"; skin: "lumio/exercise/MarkingIconSkin.qml" }

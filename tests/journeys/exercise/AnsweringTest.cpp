@@ -227,6 +227,35 @@ TEST_F(Answering, TheViewRemembersThatShownAnswersHadFeedback)
     EXPECT_TRUE(hasShownFeedback());
 }
 
+TEST_F(Answering, OnTheDesktopGapsAreLinesThatTurnGreyButStayOpaqueOnceMarked)
+{
+    editConfig("tablet|Android", "browser");
+    openOwn(R"(<questions><GapFillQuestion source="gap"><answer value="cat" correct="true"/></GapFillQuestion>
+               <DragQuestion source="drop"><answer source="bee" correct="true"/></DragQuestion></questions>)",
+            QString(WORDS) + R"(<section id="body"><p class="question"><input id="gap"/></p>
+               <p class="question"><input id="drop" type="droptarget"/></p></section>)");
+    const auto lineOf = [this](const QString& gap) {
+        return item(gap + "/line").property("color").value<QColor>();
+    };
+    const QColor grey(0x6a, 0x6a, 0x6a);
+    for (const char* gap : {"gap", "drop"}) {
+        SCOPED_TRACE(gap);
+        EXPECT_FALSE(sees(QString(gap) + "/border"));
+        EXPECT_NE(lineOf(gap), grey);
+    }
+
+    enter("gap", "cat");
+    dragNode("bee", "drop");
+    EXPECT_EQ(mark(), "2/0/0");
+    for (const char* gap : {"gap", "drop"}) {
+        SCOPED_TRACE(gap);
+        EXPECT_EQ(lineOf(gap), grey);
+        EXPECT_EQ(item(gap).opacity(), 1);
+    }
+    EXPECT_EQ(shownIn("gap") + " " + shownIn("drop"), "cat bee");
+    screenshot("exercise-desktop-marked-gaps");
+}
+
 TEST_F(Answering, TapsOnOtherTextAreMistakesUntilMarking)
 {
     openOwn(R"(<settings><param name="incorrectClickSection" value="body"/></settings><questions>

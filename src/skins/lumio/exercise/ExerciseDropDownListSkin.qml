@@ -27,22 +27,12 @@ BaseButton {
         border.width: skin.host.isOpen ? 2 : 1
         border.color: skin.host.isOpen ? Theme.link : Theme.outline
 
-        Rectangle {
-            objectName: "fill"
+        ExerciseDropDownListButtonSkin {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            width: 22
             height: skin.height - 10
-            radius: 2
-            color: Qt.alpha(skin.ink, 0.12)
-
-            Icon {
-                anchors.centerIn: parent
-                name: "expand_more"
-                size: 22
-                color: skin.ink
-            }
+            ink: skin.ink
         }
     }
     Rectangle {
