@@ -1,3 +1,4 @@
+#include "framework/common/model/LoginProxy.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/vo/ExerciseMark.h"
@@ -240,6 +241,22 @@ TEST_P(Launch, ThePageCanAskWhetherLeavingWouldLoseWork)
     EXPECT_EQ(host->askApplication("isExerciseDirty"), true);
     flush();
     EXPECT_EQ(server.calls("updateSession").size(), 1u);
+}
+
+TEST_P(Launch, ThePageAskingBeforeTheSignInTouchesNoSession)
+{
+    prepareHost("course=1000");
+    server.hold("login");
+    launch();
+    ASSERT_FALSE(proxy<common::LoginProxy>().isSignedIn());
+    EXPECT_EQ(host->askApplication("isExerciseDirty"), false);
+    flush();
+
+    server.restore("login");
+    settle();
+    EXPECT_EQ(appState(), "title");
+    EXPECT_TRUE(server.calls("updateSession").empty());
+    EXPECT_FALSE(sees("errorView"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scorm, Launch, testing::Values("1.2", "2004"), [](const auto& test) {
