@@ -194,6 +194,25 @@ TEST_P(Launch, AGroupIsCompletedOverTwoAttempts)
     EXPECT_EQ(host->errors(), QStringList());
 }
 
+TEST_P(Launch, ANegativeCountFromTheHostOrAClockSetBackWritesNothingBelowZero)
+{
+    prepareHost("unit=1300,group=101");
+    host->call("lms.poke", {"count", "-1"});
+    launch();
+    ASSERT_EQ(selected(), "1301");
+    device.time.setNow(device.time.now().addSecs(-90));
+    watch("52.1000.1300.1301");
+    watch("52.1000.1300.1302");
+
+    // The host takes only its own next index, so it refuses each objective, but at the first index.
+    const QStringList refused = host->errors();
+    EXPECT_EQ(refused.size(), 6);
+    for (const QString& error : refused)
+        EXPECT_TRUE(error.contains(" cmi.objectives.0.")) << qPrintable(error);
+    EXPECT_EQ(host->value("status"), "completed");
+    EXPECT_EQ(host->value("time"), host->call("lms.version") == "2004" ? "PT0H0M0S" : "00:00:00");
+}
+
 TEST_P(Launch, TheLessonsScoreIsTheMeanOfFirstScoresAndThenStands)
 {
     server.serve("reading/three-ways-to-read.xml", R"(<html><head><script id="model" type="application/xml">
