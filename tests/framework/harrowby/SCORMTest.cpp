@@ -99,6 +99,16 @@ TEST(SCORM, TheTestPageRefusesWhatEachStandardRefusesWithItsCode)
     }
 }
 
+TEST(SCORM, BeforeItsStartTheReporterReadsNothingAndWritesNothing)
+{
+    SCORMProxy reporter;
+    ASSERT_EQ(reporter.scorm(), nullptr);
+    EXPECT_EQ(reporter.getBookmark(), DirectStart());
+    EXPECT_FALSE(reporter.isScormCompleted());
+    reporter.writeScore("52.1000.1300.1301", 14);
+    EXPECT_EQ(reporter.scorm(), nullptr);
+}
+
 TEST(SCORM, PositionsAreReadWithEitherSeparator)
 {
     EXPECT_EQ(SCORMProxy::parseSCORMdata(""), std::nullopt);

@@ -28,7 +28,9 @@ TEST(StringUtils, TransformsTexts)
              {stripTags("<p>a <> b</p>"), "a <> b"},
              {quote("a\"\\\n"), R"("a\"\\\n")"},
              {StringUtils::truncate("practice makes perfect", 15), "practice..."},
-             {StringUtils::truncate("practice makes perfect", 17), "practice makes..."}}) {
+             {StringUtils::truncate("practice makes perfect", 17), "practice makes..."},
+             {StringUtils::truncate("practice makes perfect", 2), "..."},
+             {StringUtils::truncate("practice makes perfect", -4, ""), ""}}) {
         EXPECT_EQ(actual, expected);
     }
 

@@ -1,3 +1,4 @@
+#include "framework/common/model/LoginProxy.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/vo/ExerciseMark.h"
@@ -193,6 +194,25 @@ TEST_P(Launch, AGroupIsCompletedOverTwoAttempts)
     EXPECT_EQ(host->errors(), QStringList());
 }
 
+TEST_P(Launch, ANegativeCountFromTheHostOrAClockSetBackWritesNothingBelowZero)
+{
+    prepareHost("unit=1300,group=101");
+    host->call("lms.poke", {"count", "-1"});
+    launch();
+    ASSERT_EQ(selected(), "1301");
+    device.time.setNow(device.time.now().addSecs(-90));
+    watch("52.1000.1300.1301");
+    watch("52.1000.1300.1302");
+
+    // The host takes only its own next index, so it refuses each objective, but at the first index.
+    const QStringList refused = host->errors();
+    EXPECT_EQ(refused.size(), 6);
+    for (const QString& error : refused)
+        EXPECT_TRUE(error.contains(" cmi.objectives.0.")) << qPrintable(error);
+    EXPECT_EQ(host->value("status"), "completed");
+    EXPECT_EQ(host->value("time"), host->call("lms.version") == "2004" ? "PT0H0M0S" : "00:00:00");
+}
+
 TEST_P(Launch, TheLessonsScoreIsTheMeanOfFirstScoresAndThenStands)
 {
     server.serve("reading/three-ways-to-read.xml", R"(<html><head><script id="model" type="application/xml">
@@ -240,6 +260,22 @@ TEST_P(Launch, ThePageCanAskWhetherLeavingWouldLoseWork)
     EXPECT_EQ(host->askApplication("isExerciseDirty"), true);
     flush();
     EXPECT_EQ(server.calls("updateSession").size(), 1u);
+}
+
+TEST_P(Launch, ThePageAskingBeforeTheSignInTouchesNoSession)
+{
+    prepareHost("course=1000");
+    server.hold("login");
+    launch();
+    ASSERT_FALSE(proxy<common::LoginProxy>().isSignedIn());
+    EXPECT_EQ(host->askApplication("isExerciseDirty"), false);
+    flush();
+
+    server.restore("login");
+    settle();
+    EXPECT_EQ(appState(), "title");
+    EXPECT_TRUE(server.calls("updateSession").empty());
+    EXPECT_FALSE(sees("errorView"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scorm, Launch, testing::Values("1.2", "2004"), [](const auto& test) {

@@ -1,3 +1,4 @@
+#include "framework/common/CommonNotifications.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/AudioProxy.h"
 #include "framework/lumio/view/recorder/RecorderView.h"
@@ -161,6 +162,23 @@ TEST_F(Recorder, ClosingStopsTheMicrophoneAndTheVoiceStaysWithItsLearner)
     EXPECT_FALSE(device.mic.isCapturing());
     EXPECT_FALSE(sees("recorderView"));
     signIn(MEI);
+    EXPECT_TRUE(recording().samples()->isEmpty());
+}
+
+TEST_F(Recorder, AnAnonymousLearnerNeverGetsTheVoiceOfTheOneBefore)
+{
+    // A title that blocks signing in is used without an account. This server answers that a sign-out need
+    // not end the run, so the next learner comes in anonymously too.
+    server.backend().title("52").setAttribute("loginModifier", "1");
+    editConfig("52,53", "52");
+    server.answer("logout", amf::Value::object({{"justAnonymous", false}}));
+    openSpeakingExercise();
+    say(support::tone(0.5));
+    ASSERT_FALSE(recording().samples()->isEmpty());
+
+    signOut();
+    ASSERT_EQ(appState(), "title");
+    EXPECT_EQ(sent(common::CommonNotifications::LOGGED_IN).size(), 2);
     EXPECT_TRUE(recording().samples()->isEmpty());
 }
 

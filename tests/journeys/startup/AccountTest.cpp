@@ -159,6 +159,24 @@ TEST_F(Account, AFailedLogoutStillLeadsToTheLoginScreen)
     EXPECT_FALSE(sees("errorView"));
 }
 
+TEST_F(Account, AnActivityThatFailsToStopStillLetsTheLearnerSignOut)
+{
+    struct FailingStop final : mvc::Command {
+        void execute(const mvc::Notification&) override { throw base::Error("The activity would not stop"); }
+    };
+    support::allowWarning("would not stop");
+    signIn();
+    openItem("reading/gardens-in-the-sky.xml");
+    ASSERT_NE(proxy<lumio::LumioProxy>().currentExercise(), nullptr);
+    facade().registerCommand<FailingStop>(EXERCISE_STOP);
+
+    signOut();
+    EXPECT_TRUE(support::wasLogged("The activity would not stop"));
+    EXPECT_EQ(appState(), "login");
+    EXPECT_FALSE(proxy<common::LoginProxy>().isSignedIn());
+    EXPECT_EQ(server.calls("logout").size(), 1u);
+}
+
 TEST_F(Account, SixHoursAfterTheStartOnlyALearnerWhoIsThereIsSignedOut)
 {
     editConfig("<checkNetworkAvailabilityInterval>30", "<checkNetworkAvailabilityInterval>0");

@@ -24,6 +24,20 @@ TEST(LocalStore, SurvivesARestartAndReadsACorruptFileAsEmpty)
     EXPECT_TRUE(store.value("settings", "other").isUndefined());
 }
 
+TEST(LocalStore, KeepsEveryObjectInItsOwnFileInsideItsFolder)
+{
+    const QTemporaryDir folder;
+    device::FileLocalStore store(folder.filePath("store"));
+    const QStringList objects = {"../settings", "a/b", "..", "settings"};
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        store.setValue(objects[i], "index", int(i));
+
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(store.value(objects[i], "index").toInt(), i) << qPrintable(objects[i]);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"store"}));
+    EXPECT_EQ(QDir(folder.filePath("store")).entryList(QDir::Files | QDir::Hidden).size(), objects.size());
+}
+
 TEST(SystemScheduler, DropsTasksWithTheirOwnerAndSurvivesOneThatThrowsOrDestroysIt)
 {
     support::allowWarning("on purpose");
