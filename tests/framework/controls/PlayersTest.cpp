@@ -4,6 +4,8 @@
 #include "platform/xml/Parser.h"
 #include "tests/support/StageTest.h"
 
+#include <QSignalSpy>
+
 namespace controls {
 namespace {
 
@@ -136,6 +138,11 @@ TEST_F(MediaPlayer, OpensNothingButTheNetwork)
 
 using WebPlayers = support::StageTest;
 
+/// Gives each source back as its page.
+struct Echo : IVideoProvider {
+    QString getHtml(const VideoSource& source) const override { return controls::textOf(source); }
+};
+
 TEST_F(WebPlayers, PagesEscapeWhatTheyAreGiven)
 {
     auto& player = show(new WebViewVideoPlayer);
@@ -159,9 +166,6 @@ TEST_F(WebPlayers, PagesEscapeWhatTheyAreGiven)
 
 TEST_F(WebPlayers, AProvidersPageIsCutToItsListAndNeverAFile)
 {
-    struct Echo : IVideoProvider {
-        QString getHtml(const VideoSource& source) const override { return controls::textOf(source); }
-    };
     auto* list = new QQuickItem;
     list->setSize({300, 200});
     list->setClip(true);
@@ -180,6 +184,26 @@ TEST_F(WebPlayers, AProvidersPageIsCutToItsListAndNeverAFile)
     player->setY(250);
     flush();
     EXPECT_EQ(device.screen.webView->viewport, QRectF(0, 0, 1, 1));
+}
+
+TEST_F(WebPlayers, WithoutAWebViewEitherPlayerLogsWhyAndFails)
+{
+    struct WithoutWebView : video::Engines {
+        video::MediaPlayer* openMedia(const QUrl&, QQuickItem&) override { throw base::Error("No video"); }
+        video::WebView* createWebView(QQuickItem&) override { throw base::Error("No web view here"); }
+    };
+    const auto simulated = std::exchange(device.videoEngines, std::make_unique<WithoutWebView>());
+    auto* provided = new HTMLVideoPlayer;
+    provided->setProvider(std::make_unique<Echo>());
+    for (IVideoPlayer* player : std::initializer_list<IVideoPlayer*>{new WebViewVideoPlayer, provided}) {
+        player->setSize({480, 270});
+        const QSignalSpy failures(&show(player), &IVideoPlayer::failed);
+        player->setSource("https://example.com/film.mp4");
+        player->play();
+        settle();
+        EXPECT_EQ(failures.size(), 1) << player->metaObject()->className();
+    }
+    EXPECT_EQ(support::loggedLines().filter("No web view here").size(), 2);
 }
 
 } // namespace

@@ -135,6 +135,15 @@ TEST_F(ImportTest, ResolvesPicturesAndLogsAMissingOne)
     EXPECT_EQ(boundsOf("gone").size(), QSizeF(40, 30));
 }
 
+TEST_F(ImportTest, AGapReservesItsValueAndAtMost200UnderscoresAfterIt)
+{
+    for (const auto& [padding, underscores] : {std::pair{"5", 5}, {"200", 200}, {"100000", 200}}) {
+        render(QString("input {gap-after-padding: %1}").arg(padding), "<p><input id='a' value='cat'/></p>");
+        EXPECT_EQ(qobject_cast<text::SpanElement*>(&element("a"))->text(), "cat" + QString(underscores, '_'))
+            << padding;
+    }
+}
+
 TEST_F(ImportTest, ShufflesOnlyTheNoscrollSectionAndNotTheDocument)
 {
     QString words;

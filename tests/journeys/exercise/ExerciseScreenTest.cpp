@@ -2,6 +2,7 @@
 #include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/vo/Href.h"
 #include "framework/lumio/vo/content/Exercise.h"
+#include "platform/ui/RemotePicture.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
 
 namespace lumio {
@@ -170,6 +171,30 @@ TEST_F(ExerciseScreen, AFileThatCannotBeFetchedIsReportedAndTheMenuStillWorks)
     open("1303");
     EXPECT_EQ(mark(), "0/0/4");
     EXPECT_EQ(scores().size(), 1);
+}
+
+TEST_F(ExerciseScreen, ABackgroundPictureKeepsAWholeAddressAndResolvesAPartialOne)
+{
+    const QString whole = "HTTP" + server.url("/content/tolva/media/sunrise.svg").mid(4);
+    const QString secure = "https://127.0.0.1:1/course/media/cloud.svg";
+    openOwn("", "<img class='background' src='" + whole +
+                    "' left='10' top='20'/>"
+                    "<img class='background' src='" +
+                    secure +
+                    "' left='10' top='200'/>"
+                    "<img class='background' src='../media/roof-gardens.svg' left='300' top='20'/>"
+                    "<section id='body'><p>Above the pictures</p></section>");
+    QStringList sources;
+    QStringList loaded;
+    for (const QQuickItem* child : item("backgroundGraphics").childItems()) {
+        const auto& picture = dynamic_cast<const ui::RemotePicture&>(*child);
+        sources << picture.source();
+        if (picture.isLoaded())
+            loaded << picture.source();
+    }
+    const QString partial = exercise()->rootPath() + "/../media/roof-gardens.svg";
+    EXPECT_THAT(sources, ElementsAre(whole, secure, partial));
+    EXPECT_THAT(loaded, ElementsAre(whole, partial));
 }
 
 TEST_F(ExerciseScreen, AMalformedExerciseGivesItsErrorAndNoScore)

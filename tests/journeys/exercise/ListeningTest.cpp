@@ -74,6 +74,40 @@ TEST_F(Listening, OneSoundPlaysAtATimeAndLeavingEndsIt)
     EXPECT_FALSE(isSounding());
 }
 
+TEST_F(Listening, TwoPlayersOfOneSoundEachShowOnlyTheirOwnProgress)
+{
+    openPlayers(R"(<audio id="a" src="../media/number-1.mp3" controls="compact"/>
+                   <audio id="b" src="../media/number-1.mp3" controls="compact"/>)");
+    const AudioPlayer& first = player("a");
+    const AudioPlayer& second = player("b");
+    QSignalSpy firstMoves(&first, &AudioPlayer::progressChanged);
+    QSignalSpy secondMoves(&second, &AudioPlayer::progressChanged);
+    // Taps, lets `time` pass, and then watches both bars for two seconds.
+    const auto tapAndWatch = [&](const QString& tapped, device::Milliseconds time) {
+        tap(tapped);
+        advance(time);
+        firstMoves.clear();
+        secondMoves.clear();
+        advance(2s);
+    };
+
+    tap("a");
+    advance(2s);
+    tapAndWatch("b", 0ms);
+    EXPECT_THAT(firstMoves, IsEmpty()) << "the first bar must not follow the second sound";
+    EXPECT_EQ(first.playPosition(), 0);
+    EXPECT_NEAR(second.playPosition(), 2, 0.1);
+
+    tapAndWatch("b", 0ms);
+    EXPECT_THAT(secondMoves, IsEmpty()) << "stopping a sound stops its bar";
+    EXPECT_EQ(second.playPosition(), 0);
+
+    tapAndWatch("a", 5s);
+    EXPECT_THAT(firstMoves, IsEmpty()) << "the end of a sound stops its bar";
+    EXPECT_EQ(first.playPosition(), 0);
+    EXPECT_EQ(second.playPosition(), 0);
+}
+
 TEST_F(Listening, OnlyAnOrdinarySoundWithAutoPlayStartsByItself)
 {
     for (const auto& [attributes, starts] : {std::pair{"autoPlay='true'", true},

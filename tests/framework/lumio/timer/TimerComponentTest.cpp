@@ -1,4 +1,5 @@
 #include "framework/lumio/view/timer/TimerComponent.h"
+#include "framework/textLayout/components/AudioPlayer.h"
 #include "tests/support/Paths.h"
 #include "tests/support/StageTest.h"
 
@@ -84,6 +85,19 @@ TEST_F(ExamTimer, StopCancelsWhatIsPendingAndAFailedCueCountsAsPlayed)
     tap("startButton");
     advance(5s);
     EXPECT_EQ(story, "first ");
+}
+
+TEST_F(ExamTimer, StoppingAllAudioInSilenceLeavesTheNextCueToEndByItself)
+{
+    make("timerTotalTime: ['2', '2']; isTimeFixed: true; audios: ['', 'section.mp3']");
+    // As a scroll of the section does: before any sound, and between two cues.
+    textLayout::AudioPlayer::stopAllAudio(stage());
+    tap("startButton");
+    advance(4s);
+    EXPECT_EQ(story, "first ");
+    textLayout::AudioPlayer::stopAllAudio(stage());
+    advance(4s);
+    EXPECT_EQ(story, "first heard ");
 }
 
 TEST_F(ExamTimer, TakesATypedTotalOnlyBeforeTheStart)
