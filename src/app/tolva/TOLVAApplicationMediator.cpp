@@ -68,14 +68,16 @@ void TOLVAApplicationMediator::performDirectStart()
         return;
     common::DirectStart start = proxy<common::ConfigProxy>().getDirectStart();
 
-    if (const xml::Node exercise = findById(menu->xml(), "exercise", start.exerciseID)) {
+    // The host's bookmark may name any element of the menu, not only an exercise.
+    if (const xml::Node exercise =
+            start.exerciseID.isEmpty() ? xml::Node() : menu->getElementById(start.exerciseID)) {
         const QString extension =
             navigation.createRelativeHref(lumio::Href::EXERCISE, exercise.attribute("href"))->extension();
         if (extension == u"rss") {
             start.unitID = exercise.parent().attribute("id");
         } else if (extension == u"pdf" || extension == u"png") {
             select(exercise);
-        } else if (start.scorm && exercise.hasAttribute("group")) {
+        } else if (start.scorm && exercise.hasName("exercise") && exercise.hasAttribute("group")) {
             // The host's bookmark names the exercise that was finished last.
             const xml::NodeList group = launchGroup(exercise.parent(), exercise.attribute("group"));
             const auto next = std::find(group.begin(), group.end(), exercise) + 1;

@@ -2,6 +2,7 @@
 
 #include "framework/util/StringUtils.h"
 #include "platform/base/Numbers.h"
+#include "platform/mvc/Facade.h"
 
 #include <QHash>
 #include <QLocale>
@@ -20,6 +21,11 @@ qint64 millisecondsIn(const QString& unit)
         {"w", 604'800'000}, {"M", 2'629'744'000}, {"y", 31'556'926'000},
     };
     return lengths.value(unit, 1);
+}
+
+QDateTime now()
+{
+    return mvc::Facade::instance().device().scheduler->now();
 }
 
 QString twoDigits(qint64 number)
@@ -57,15 +63,17 @@ QString formatAnsiString(const QString& text, const QString& pattern)
     return formatDate(ansiStringToDate(text), pattern);
 }
 
-QDateTime dateAdd(const QDateTime& date, const QString& unit, int count)
+QDateTime dateAdd(const std::optional<QDateTime>& date, const QString& unit, int count)
 {
-    return date.addMSecs(count * millisecondsIn(unit));
+    return (date ? *date : now()).addMSecs(count * millisecondsIn(unit));
 }
 
-qint64 dateDiff(const QDateTime& from, const QDateTime& to, const QString& unit)
+qint64 dateDiff(const std::optional<QDateTime>& from, const std::optional<QDateTime>& to, const QString& unit)
 {
-    return static_cast<qint64>(
-        base::roundHalfUp(static_cast<double>(from.msecsTo(to)) / millisecondsIn(unit)));
+    // Read once, so that two missing dates are the same instant.
+    const QDateTime present = from && to ? QDateTime() : now();
+    const qint64 difference = from.value_or(present).msecsTo(to.value_or(present));
+    return static_cast<qint64>(base::roundHalfUp(static_cast<double>(difference) / millisecondsIn(unit)));
 }
 
 QString secondsToHMS(double seconds, bool showHours, bool padMinutes, const QString& separator)

@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 
-/// Dates are in local time. "Now" comes from the device's scheduler, so callers pass it in.
+#include <optional>
+
+/// Dates are in local time. A date left out of `dateAdd` or `dateDiff` is now, by the device's clock.
 ///
 /// The units of `dateAdd` and `dateDiff` are fixed lengths, not calendar ones: "s", "m", "h", "d", "w",
 /// "M" (30.44 days) and "y" (365.24 days). Any other unit is a millisecond.
@@ -17,9 +19,10 @@ QString dateToAnsiString(const QDateTime& date);
 QDateTime ansiStringToDate(const QString& text);
 QString formatAnsiString(const QString& text, const QString& pattern);
 
-QDateTime dateAdd(const QDateTime& date, const QString& unit = "s", int count = 1);
+QDateTime dateAdd(const std::optional<QDateTime>& date, const QString& unit = "s", int count = 1);
 /// To the nearest whole unit, halves up.
-qint64 dateDiff(const QDateTime& from, const QDateTime& to, const QString& unit = "s");
+qint64 dateDiff(const std::optional<QDateTime>& from, const std::optional<QDateTime>& to,
+                const QString& unit = "s");
 
 /// A clock text. Without hours the minutes still wrap at 60.
 QString secondsToHMS(double seconds, bool showHours, bool padMinutes = true, const QString& separator = ":");

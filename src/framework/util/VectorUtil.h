@@ -2,14 +2,13 @@
 
 #include <QList>
 
-#include <vector>
-
 namespace util::VectorUtil {
 
-template <class Element>
-QList<Element> vectorToArray(const std::vector<Element>& vector)
+/// A typed list, or a list that a map hands out, copied into a plain one.
+template <class List>
+QList<typename List::value_type> vectorToArray(const List& list)
 {
-    return {vector.begin(), vector.end()};
+    return {list.begin(), list.end()};
 }
 
 } // namespace util::VectorUtil

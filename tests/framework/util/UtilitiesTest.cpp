@@ -9,6 +9,7 @@
 #include "framework/util/StringUtils.h"
 #include "framework/util/VectorUtil.h"
 #include "framework/util/XmlUtils.h"
+#include "platform/mvc/Facade.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/Testing.h"
@@ -62,6 +63,20 @@ TEST(DateUtil, ReadsWritesAndCountsInLocalTime)
               "0:00 1:05 62:05");
 }
 
+TEST(DateUtil, AMissingDateIsNow)
+{
+    using namespace DateUtil;
+    support::FakeDevice device;
+    mvc::Facade facade(device);
+    device.time.setNow(ansiStringToDate("2025-06-10 12:00"));
+
+    EXPECT_EQ(dateToAnsiString(dateAdd({}, "d", 2)), "2025-06-12 12:00:00");
+    EXPECT_EQ(dateToAnsiString(dateAdd({}, "m", -90)), "2025-06-10 10:30:00");
+    EXPECT_EQ(dateDiff({}, ansiStringToDate("2025-06-13 00:00"), "d"), 3) << "two and a half days";
+    EXPECT_EQ(dateDiff(ansiStringToDate("2025-06-10 11:00"), {}, "m"), 60);
+    EXPECT_EQ(dateDiff({}, {}, "s"), 0);
+}
+
 TEST(XmlUtils, AShuffleReordersTheDocumentAndReachesEveryOrder)
 {
     support::SeededRandom random;
@@ -100,6 +115,35 @@ TEST(VectorMap, KeepsTheOrderOfTheLatestPutByIdentity)
     EXPECT_EQ(map.remove(b), 2);
     EXPECT_FALSE(map.containsKey(b));
     EXPECT_THROW(map.get({}), base::Error);
+}
+
+TEST(VectorMap, ListsHandedOutFollowTheMapUntilItIsCleared)
+{
+    const xml::Node a = xml::Node::element("a");
+    const xml::Node b = xml::Node::element("b");
+    collections::VectorMap<xml::Node, int> map;
+    map.put(a, 1);
+    const auto keys = map.keys();
+    const auto values = map.values();
+    map.put(b, 2);
+    EXPECT_EQ(keys.size(), 2);
+
+    // Whoever walks the answers may clear them meanwhile.
+    QList<int> walked;
+    for (const int value : map.values()) {
+        map.clear();
+        walked.append(value);
+    }
+    EXPECT_EQ(walked, QList<int>({1, 2}));
+    EXPECT_TRUE(keys[0] == a && keys[1] == b);
+    EXPECT_EQ(VectorUtil::vectorToArray(values), QList<int>({1, 2}));
+    EXPECT_TRUE(map.keys().empty() && map.values().empty());
+
+    map.put(b, 3);
+    EXPECT_EQ(keys.size(), 2) << "an earlier list no longer follows the map";
+    const auto copy = map;
+    map.put(a, 4);
+    EXPECT_EQ(copy.keys().size(), 1) << "a copy has lists of its own";
 }
 
 TEST(RuntimeHelpers, KnowClassesSpacesAndVersions)

@@ -228,11 +228,12 @@ TEST_F(Account, TheServersDirectStartLocksOnlyThatLearnersMenu)
     EXPECT_EQ(flagOf("1000") + flagOf("2100"), "33");
 }
 
-TEST_F(Account, ADirectStartToAFileOrAVideoListGoesOnToItsCourse)
+TEST_F(Account, ADirectStartToAFileOrAVideoListGoesOnToItsCourseAndOneToAnyElementSelectsIt)
 {
     for (const auto& [position, selected, files] :
          {std::tuple("52.1000.1100.1102", QStringList({"1102", "1000"}), 1),
-          std::tuple("52.1000.1200.1201", QStringList{"1000"}, 0)}) {
+          std::tuple("52.1000.1200.1201", QStringList{"1000"}, 0),
+          std::tuple("52.1000.1100.1100", QStringList{"1100"}, 0)}) {
         server.backend().database.setMemory(server.learner(MEI).id, "directStart", position);
         launch();
         signIn(MEI);

@@ -3,26 +3,58 @@
 #include "framework/lumio/LXNotifications.h"
 #include "platform/base/Logger.h"
 
+#include <cmath>
+
 namespace lumio {
 
 namespace {
 
 const auto logger = base::Logger::of<DataProxy>();
 
+bool isSet(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return false;
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::QString:
+        return !value.toString().isEmpty();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        return number != 0 && !std::isnan(number);
+    }
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
-QString DataProxy::get(const QString& key)
+QVariant DataProxy::get(const QString& key)
 {
-    if (m_values.value(key).isEmpty() && m_defaults.contains(key))
+    if (!isSet(m_values.value(key)) && m_defaults.contains(key))
         m_values.insert(key, m_defaults.value(key)(facade()));
     return m_values.value(key);
 }
 
-void DataProxy::set(const QString& key, const QString& value)
+QString DataProxy::getString(const QString& key)
+{
+    const QVariant value = get(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void DataProxy::set(const QString& key, const QVariant& value)
 {
     m_values.insert(key, value);
-    logger.info("Set {0}={1}", key, value);
-    sendNotification(LXNotifications::DATA_CHANGED, value, key);
+    logger.info("Set {0}={1}", key, value.toString());
+    sendNotification(LXNotifications::DATA_CHANGED, value.toString(), key);
 }
 
 void DataProxy::clear(const QString& key)

@@ -113,16 +113,37 @@ TEST(DataProxy, FillsEmptyValuesSilentlyAndAnnouncesEveryChange)
     QString fallback = "reading";
     data.setDefaultFunction("course", [&](mvc::Facade&) { return fallback; });
 
-    EXPECT_EQ(data.get("course"), "reading");
+    EXPECT_EQ(data.getString("course"), "reading");
     fallback = "writing";
-    EXPECT_EQ(data.get("course"), "reading");
+    EXPECT_EQ(data.getString("course"), "reading");
     data.set("course", "");
     EXPECT_TRUE(data.has("course"));
-    EXPECT_EQ(data.get("course"), "writing");
+    EXPECT_EQ(data.getString("course"), "writing");
     data.set("audio", "a.mp3");
     data.clear("audio");
     EXPECT_FALSE(data.has("audio"));
     EXPECT_EQ(changes, QStringList({"course=", "audio=a.mp3", "audio="}));
+}
+
+TEST(DataProxy, NoneFalseAndZeroAreNotSet)
+{
+    support::FakeDevice device;
+    mvc::Facade facade(device);
+    auto& data = facade.registerProxy<DataProxy>();
+    data.setDefaultFunction("course", [](mvc::Facade&) { return QString("reading"); });
+
+    for (const QVariant& empty : {QVariant(), QVariant(false), QVariant(0), QVariant(0.0)}) {
+        data.set("course", empty);
+        EXPECT_TRUE(data.has("course"));
+        EXPECT_EQ(data.getString("course"), "reading") << empty.toString().toStdString();
+    }
+    for (const QVariant& value : {QVariant(true), QVariant(2), QVariant("0")}) {
+        data.set("course", value);
+        EXPECT_EQ(data.get("course"), value);
+    }
+    EXPECT_EQ(data.getString("course"), "0");
+    data.set("course", 7);
+    EXPECT_TRUE(data.getString("course").isNull()) << "a number is no text";
 }
 
 } // namespace

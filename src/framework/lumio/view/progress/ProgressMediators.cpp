@@ -30,7 +30,7 @@ void ProgressMediator::onRegister()
 void ProgressCourseMediator::onRegister()
 {
     ViewMediator::onRegister();
-    const QString courseClass = proxy<DataProxy>().get(DataProxy::CURRENT_COURSE_CLASS);
+    const QString courseClass = proxy<DataProxy>().getString(DataProxy::CURRENT_COURSE_CLASS);
     view().setCourseClass(courseClass.isNull() ? "" : courseClass);
     on(&view(), &ProgressCourseView::courseSelect, [](const QString& courseClass) {
         proxy<DataProxy>().set(DataProxy::CURRENT_COURSE_CLASS, courseClass);

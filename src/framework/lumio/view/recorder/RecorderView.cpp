@@ -66,7 +66,7 @@ void RecorderMediator::onRegister()
     ViewMediator::onRegister();
     on(&view(), &RecorderView::compare, [] {
         if (auto& data = proxy<DataProxy>(); data.has(DataProxy::LAST_PLAYED_AUDIO))
-            sendNotification(COMPARE_TO, data.get(DataProxy::LAST_PLAYED_AUDIO));
+            sendNotification(COMPARE_TO, data.getString(DataProxy::LAST_PLAYED_AUDIO));
     });
 
     // A microphone may have been plugged in or pulled out since it was last looked for.
