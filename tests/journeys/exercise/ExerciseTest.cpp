@@ -67,6 +67,34 @@ QPointF ExerciseTest::pointOf(const QString& id) const
     return sceneBounds(*exercise(), id).center();
 }
 
+QPointF ExerciseTest::startOf(const QString& id) const
+{
+    const auto* leaf = dynamic_cast<const text::FlowLeafElement*>(
+        exercise()->flowElementXmlBiMap()->getFlowElement(exercise()->getElementById(id)));
+    if (!leaf)
+        return pointOf(id);
+    return textLayout::RenderFlow::of(*leaf)
+        ->mapRectToScene(textLayout::TxlUtil::getAtomBounds(*leaf, 0).value())
+        .center();
+}
+
+void ExerciseTest::reveal(const QString& id)
+{
+    for (const char* name : {"bodyGroup", "readingTextGroup"}) {
+        if (!sees(name))
+            continue;
+        QQuickItem& group = item(name);
+        const QRectF shown = group.mapRectToScene(group.boundingRect());
+        const QPointF point = pointOf(id);
+        if (point.x() < shown.left() || point.x() > shown.right() || shown.contains(point))
+            continue;
+        const qreal end = std::max(0.0, group.property("contentHeight").toReal() - group.height());
+        const qreal y = group.property("contentY").toReal() + point.y() - shown.center().y();
+        group.setProperty("contentY", std::clamp(y, 0.0, end));
+        settle();
+    }
+}
+
 void ExerciseTest::enter(const QString& gap, const QString& text)
 {
     fill(gap, text);

@@ -21,6 +21,10 @@ protected:
 
     /// The middle of a node's text, in the window.
     QPointF pointOf(const QString& id) const;
+    /// A point on the first letters of a node's text, which is on the node even where it wraps.
+    QPointF startOf(const QString& id) const;
+    /// Scrolls the section that holds the node until the node is in view, as the learner would.
+    void reveal(const QString& id);
     void tapNode(const QString& id) { tapAt(pointOf(id)); }
     void dragNode(const QString& from, const QString& to) { drag(pointOf(from), pointOf(to)); }
     void enter(const QString& gap, const QString& text);
