@@ -55,6 +55,7 @@ SkinStyleSheet {
     SkinRule { view: "lumio::NoteView"; styleName: "hintNote"; skin: "lumio/exercise/HintNoteSkin.qml" }
     SkinRule { view: "lumio::NoteView"; styleName: "smallFeedbackContainer"; skin: "lumio/exercise/SmallFeedbackSkin.qml" }
     SkinRule { view: "lumio::MarkingView"; skin: "tolva/marking/MarkingSkin.qml" }
+    SkinRule { view: "lumio::MarkingView"; styleName: "lumioMarking"; skin: "lumio/marking/MarkingSkin.qml" }
     SkinRule { view: "lumio::WarningView"; skin: "lumio/warning/WarningSkin.qml" }
 
     // Video

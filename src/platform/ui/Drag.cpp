@@ -66,8 +66,10 @@ Drag::Drag(QQuickItem& initiator, const QImage& picture, std::any data)
     setSize(picture.deviceIndependentSize());
     setOpacity(0.8);
     setZ(std::numeric_limits<int>::max());
-    if (m_scroller)
+    if (m_scroller) {
+        m_scrollerWasInteractive = m_scroller->property("interactive").toBool();
         m_scroller->setProperty("interactive", false);
+    }
 }
 
 void Drag::paint(QPainter* painter)
@@ -132,7 +134,7 @@ void Drag::end()
 {
     setTarget(nullptr);
     if (m_scroller)
-        m_scroller->setProperty("interactive", true);
+        m_scroller->setProperty("interactive", m_scrollerWasInteractive);
     window()->removeEventFilter(this);
     dispose(this);
 }

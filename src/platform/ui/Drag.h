@@ -49,6 +49,8 @@ private:
     QPointer<QQuickItem> m_initiator;
     QPointer<QQuickItem> m_scroller;
     QPointer<QQuickItem> m_target;
+    /// A page that could not scroll before the drag cannot afterwards.
+    bool m_scrollerWasInteractive = false;
     QImage m_picture;
     std::any m_data;
 };

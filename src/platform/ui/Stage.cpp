@@ -89,6 +89,16 @@ void Stage::setScaleRule(std::function<qreal(int)> rule)
     layOut();
 }
 
+void Stage::setResizeForSoftKeyboard(bool resize)
+{
+    if (std::exchange(m_resizesForSoftKeyboard, resize) == resize)
+        return;
+    if (!m_keyboardWatch && m_device.softKeyboard)
+        m_keyboardWatch = connect(m_device.softKeyboard.get(), &device::SoftKeyboard::rectangleChanged, this,
+                                  &Stage::layOut);
+    layOut();
+}
+
 void Stage::layOut()
 {
     const QSizeF available = contentItem()->size();
@@ -98,8 +108,12 @@ void Stage::layOut()
     m_styleSheet->setValue("pixelRatio", pixels);
     m_root->setScale(pixels / ratio);
     m_root->setSize(available / m_root->scale());
-    if (m_content)
-        m_content->setSize(m_root->size());
+    if (!m_content)
+        return;
+    QSizeF size = m_root->size();
+    if (m_resizesForSoftKeyboard && m_device.softKeyboard)
+        size.rheight() -= m_root->mapRectFromScene(m_device.softKeyboard->rectangle()).height();
+    m_content->setSize(size);
 }
 
 void Stage::queuePropertyPass(SkinnableComponent* component)

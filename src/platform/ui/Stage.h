@@ -66,6 +66,10 @@ public:
     /// `rule` gives the device pixels for each authored pixel, from the window's width in device pixels.
     void setScaleRule(std::function<qreal(int)> rule);
 
+    /// While it is on, the content gives up the height that the soft keyboard covers.
+    bool resizesForSoftKeyboard() const { return m_resizesForSoftKeyboard; }
+    void setResizeForSoftKeyboard(bool resize);
+
     bool isCtrlDown() const { return m_controlKeyDown; }
     /// Counts the key as released until it is pressed again.
     void clearControlKey() { m_controlKeyDown = false; }
@@ -113,6 +117,8 @@ private:
     std::optional<Press> m_press;
     bool m_passesScheduled = false;
     bool m_controlKeyDown = false;
+    bool m_resizesForSoftKeyboard = false;
+    QMetaObject::Connection m_keyboardWatch;
 };
 
 } // namespace ui

@@ -1,3 +1,5 @@
+#include "framework/lumio/LumioApplication.h"
+#include "framework/lumio/view/exercise/ExerciseView.h"
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
@@ -180,6 +182,19 @@ TEST_P(Dragging, CarriesWordsIntoBetweenAndOutOfGapsWhileThePageHoldsStill)
     EXPECT_EQ(mark(), "1/0/1");
 }
 
+TEST_P(Dragging, GivesThePageBackTheScrollingThatItHad)
+{
+    openPage(DELAYED);
+    QQuickItem& page = item("bodyGroup");
+    for (const bool interactive : {false, true}) {
+        page.setProperty("interactive", interactive);
+        dragNode("bee", "a");
+        EXPECT_EQ(page.property("interactive").toBool(), interactive) << "after a drag from the text";
+        dragNode("a", "blank");
+        EXPECT_EQ(page.property("interactive").toBool(), interactive) << "after a drag out of a gap";
+    }
+}
+
 TEST_P(Dragging, MayUseAWordTwiceAndTakesTheIconAwayWithTheWord)
 {
     openPage("<settings><param name='allowMultipleDrags'/></settings>");
@@ -302,24 +317,36 @@ TEST_F(Answering, RepaintingOnlyWhatAnAnswerChangedLeavesNothingStale)
 
 TEST_F(Answering, AGapUnderTheKeyboardScrollsIntoView)
 {
-    open("1301");
-    const QRectF keyboard(0, 400, 1024, 368);
-    const auto bottomOf = [this](const QString& path) {
-        return item(path).mapToScene({0, item(path).height()}).y();
-    };
-    ASSERT_GT(bottomOf("q5"), keyboard.top());
+    const QString text = QString("<p>Text</p>").repeated(30);
+    openOwn(
+        "<questions><GapFillQuestion source='gap'><answer value='winds' correct='true'/></GapFillQuestion>"
+        "</questions>",
+        "<section id='body'>" + text + "<p class='question'>High <input id='gap'/></p>" + text +
+            "</section>");
+    // A page 600 high whose gap ends 500 down, and a keyboard 300 high.
+    QQuickItem& page = item("bodyGroup");
+    QQuickItem& gap = item("gap");
+    const auto bottomOfGap = [&] { return gap.mapToItem(&page, {0, gap.height()}).y(); };
+    page.setHeight(600);
+    page.setProperty("contentY", page.property("contentY").toReal() + bottomOfGap() - 500);
+    ASSERT_EQ(bottomOfGap(), 500);
+    const qreal before = page.property("contentY").toReal();
 
-    tap("q5");
-    device.keyboard.cover(keyboard);
-    settle();
-    EXPECT_EQ(bottomOf("q5"), keyboard.top() - 50);
-    EXPECT_GT(bottomOf("q5") - 44, item("bodyGroup").mapToScene({0, 0}).y());
+    tap(gap);
+    device.keyboard.cover({0, 468, 1024, 300});
+    EXPECT_EQ(page.property("bottomMargin"), 300);
+    EXPECT_EQ(page.property("contentY").toReal() - before, 250);
+
+    // The room is made as the keyboard opens, and not again while it stays.
+    device.keyboard.cover({0, 418, 1024, 350});
+    EXPECT_EQ(page.property("bottomMargin"), 300);
+    EXPECT_EQ(page.property("contentY").toReal() - before, 250);
 
     type("winds");
     key(Qt::Key_Return);
     device.keyboard.cover({});
     settle();
-    EXPECT_EQ(item("bodyGroup").property("contentY"), 0);
+    EXPECT_EQ(page.property("bottomMargin"), 0);
 }
 
 TEST_F(Answering, OnAnIPadTheKeyboardOnlyMakesRoomToScroll)
@@ -333,6 +360,23 @@ TEST_F(Answering, OnAnIPadTheKeyboardOnlyMakesRoomToScroll)
 
     // Ending the application in the middle of typing is harmless.
     quit();
+}
+
+TEST_F(Answering, OnAnIPadATimedExerciseLetsTheKeyboardShrinkTheScreenUntilTheNextPass)
+{
+    for (const auto& [version, resizes] : {std::pair("AND 13,0,0,0", false), {"IOS 17,0,0,0", true}}) {
+        device.runtime.version = version;
+        launch();
+        device.keyboard.cover({0, 468, 1024, 300});
+        open("2306");
+        EXPECT_EQ(stage().resizesForSoftKeyboard(), resizes) << version;
+        EXPECT_EQ(view<LumioApplication>()->height(), resizes ? 468 : 768) << version;
+
+        view<ExerciseView>()->invalidateProperties();
+        flush();
+        EXPECT_FALSE(stage().resizesForSoftKeyboard()) << version;
+        EXPECT_EQ(view<LumioApplication>()->height(), 768) << version;
+    }
 }
 
 } // namespace

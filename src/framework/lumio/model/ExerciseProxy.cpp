@@ -130,9 +130,10 @@ void ExerciseProxy::showAnswerFeedback(const Question& question, Answer& answer,
         {"correctAnswer", correct.empty() ? QString() : correct.front()->toReadableString(exercise())}};
 
     if (const auto small = answer.smallFeedback())
-        sendNotification(LXNotifications::SMALL_FEEDBACK_SHOW, {{m_exercise, small, substitutions}, place});
+        sendNotification(LXNotifications::SMALL_FEEDBACK_SHOW, {{m_exercise, small, substitutions, place}});
     else
-        sendNotification(LXNotifications::FEEDBACK_SHOW, {m_exercise, answer.feedback(), substitutions});
+        sendNotification(LXNotifications::FEEDBACK_SHOW,
+                         {m_exercise, answer.feedback(), substitutions, place});
 }
 
 void ExerciseProxy::markAnswer(const Question& question, std::shared_ptr<Answer> answer, const xml::Node& key)

@@ -58,11 +58,12 @@ struct FeedbackRequest {
     std::shared_ptr<Feedback> feedback;
     /// The text for each "{{=name}}" in the feedback.
     QMap<QString, QString> substitutions;
-};
-
-struct SmallFeedbackRequest : FeedbackRequest {
+    /// The answer that brought the feedback; none for the feedback of the whole exercise.
     AnswerPlace place;
 };
+
+/// A bubble by the answer, which needs its place.
+struct SmallFeedbackRequest : FeedbackRequest {};
 
 struct HintRequest {
     std::shared_ptr<Exercise> exercise;

@@ -89,10 +89,16 @@ void GapField::avoidKeyboard()
         return;
     }
 
-    const qreal keyboardTop = scroller->mapFromScene(keyboard.topLeft()).y();
-    scroller->setProperty("bottomMargin", std::max(0.0, scroller->height() - keyboardTop) + CLEARANCE);
-    if (const qreal covered = mapToItem(scroller, {0, height()}).y() - keyboardTop; covered > 0)
-        scroller->setProperty("contentY", scroller->property("contentY").toReal() + covered + CLEARANCE);
+    // Room is made once, as the keyboard opens; the page then scrolls as far as the keyboard is tall.
+    if (scroller->property("bottomMargin").toReal() != 0)
+        return;
+    const qreal keyboardHeight = scroller->mapRectFromScene(keyboard).height();
+    const qreal roomBelow = scroller->height() - mapToItem(scroller, {0, height()}).y();
+    scroller->setProperty("bottomMargin", keyboardHeight);
+    if (keyboardHeight > roomBelow) {
+        scroller->setProperty("contentY", scroller->property("contentY").toReal() + keyboardHeight -
+                                              roomBelow + CLEARANCE);
+    }
 }
 
 void GapField::restoreScroller()

@@ -133,6 +133,7 @@ void XHTMLRichText::import(const xml::Node& node)
 
     const std::shared_ptr<XHTML> xhtml = m_xhtml;
     XHTMLImporter importer(stage().shared<RichTextSettings>(), *device().random);
+    m_node = node;
     m_renderFlow = importer.importToRenderFlow(*xhtml, node).release();
     m_css = importer.getCSS();
     m_map = xhtml->flowElementXmlBiMap();

@@ -40,6 +40,8 @@ public:
     const XHTMLCSS* css() const { return m_css.get(); }
     /// The root of the render tree; null while nothing is shown.
     RenderFlow* renderFlow() const { return m_renderFlow; }
+    /// The node that is shown; null while nothing is.
+    xml::Node node() const { return m_renderFlow ? m_node : xml::Node(); }
     /// The text and boxes within `rectangle`, on white and without controls.
     QImage snapshot(const QRectF& rectangle) const;
 
@@ -76,6 +78,7 @@ private:
     QMetaObject::Connection m_waitForSheets;
     QColor m_color = Qt::black;
     RenderFlow* m_renderFlow = nullptr;
+    xml::Node m_node;
     /// The map that holds the elements of `m_renderFlow`, for as long as they can be interacted with.
     std::shared_ptr<FlowElementXmlBiMap> m_map;
     std::shared_ptr<const XHTMLCSS> m_css;

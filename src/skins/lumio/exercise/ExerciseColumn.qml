@@ -20,7 +20,7 @@ Item {
         y: Theme.largeGap
         z: 1
         width: column.width - 2 * Theme.padding
-        height: fixedText.height + 2 * column.fixedPadding
+        height: visible ? fixedText.height + 2 * column.fixedPadding : 0
         visible: column.hasFixed
         radius: 14
         color: column.fixedColor
@@ -43,6 +43,20 @@ Item {
         width: column.width - 4
         height: column.height - y
         contentHeight: scrollingText.y + scrollingText.height
+
+        // Every turn of the wheel moves the text the same 32, however far the platform would take it.
+        WheelHandler {
+            target: null
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: (wheel) => {
+                const step = wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.pixelDelta.y;
+                if (step === 0)
+                    return;
+                const bottom = Math.max(scroller.originY,
+                                        scroller.originY + scroller.contentHeight + scroller.bottomMargin - scroller.height);
+                scroller.contentY = Math.min(bottom, Math.max(scroller.originY, scroller.contentY - Math.sign(step) * 32));
+            }
+        }
 
         XHTMLRichText {
             id: scrollingText

@@ -10,15 +10,39 @@ Item {
 
     readonly property bool split: has("readingText") || has("rightNoScroll")
     readonly property real leftWidth: split ? Math.round(width * 0.574) : width
+    // For the sections' own furniture, as the course's other screens have it.
+    readonly property color courseColorDark: Theme.courseColor(host.courseClass, "ColorDark")
 
     function has(section: string): bool {
         return Array.from(host.sections).includes(section);
     }
 
+    state: host.skinState
+    states: [
+        State {
+            name: "disabled"
+            PropertyChanges { target: skin; opacity: Theme.disabledOpacity }
+        },
+        State { name: "normal" }
+    ]
+
     Item {
+        id: backgroundGraphics
+
         objectName: "backgroundGraphics"
         anchors.fill: parent
         clip: true
+        // The view adds the exercise's pictures once it has the document.
+        onChildrenChanged: backgroundGraphicShowEffect.restart()
+    }
+    NumberAnimation {
+        id: backgroundGraphicShowEffect
+
+        target: backgroundGraphics
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 400
     }
 
     Item {
@@ -71,6 +95,17 @@ Item {
             width: 1
             height: parent.height + Theme.smallGap
             color: Theme.hairline
+        }
+        // Where the reading text runs on below, it passes under a flat edge.
+        Picture {
+            objectName: "imgBottomBlur"
+            x: 1
+            y: parent.height - height
+            z: 2
+            width: parent.width - 1 - Theme.padding
+            height: Theme.smallGap
+            path: "lumio/exercise/bottomBlur.svg"
+            fillMode: Image.Stretch
         }
     }
 }

@@ -60,10 +60,11 @@ struct ExerciseProxyTest : testing::Test {
         run().questionAnswer(question(), question()->answers()[index],
                              exercise->getElementById(index == 0 ? "a" : "b"), disabled, {});
     }
-    void type(const QString& gap, const QString& text)
+    void type(const QString& gap, const QString& text, const AnswerPlace& place = {})
     {
         facade.sendNotification(
-            {QUESTION_STRING_ANSWER, {{exercise, question(), exercise->getElementById(gap)}, text}});
+            {QUESTION_STRING_ANSWER,
+             {{exercise, question(), exercise->getElementById(gap), false, place}, text}});
     }
 
     /// "correct/incorrect/missed".
@@ -141,10 +142,12 @@ TEST_F(ExerciseProxyTest, MatchesTheWholeTypedText)
 
 TEST_F(ExerciseProxyTest, UnmatchedTextBorrowsFeedback)
 {
-    const auto feedbackFor = [this](const QString& attributes, const QString& children) {
+    QQuickItem section;
+    const AnswerPlace place{QRectF(10, 20, 30, 40), &section};
+    const auto feedbackFor = [&](const QString& attributes, const QString& children) {
         start("<GapFillQuestion source='g1' " + attributes + "><answer value='cat' correct='true'>" +
               children + "</answer></GapFillQuestion>");
-        type("g1", "cow");
+        type("g1", "cow", place);
         return notes.last();
     };
     const QString both = "<feedback source='why' width='300' title='T'/><smallFeedback source='tip'/>";
@@ -155,6 +158,7 @@ TEST_F(ExerciseProxyTest, UnmatchedTextBorrowsFeedback)
     EXPECT_EQ(borrowed.feedback->width(), 300);
     EXPECT_EQ(borrowed.feedback->title(), std::nullopt);
     EXPECT_EQ(borrowed.substitutions.values(), QStringList({"cat", "cow"}));
+    EXPECT_EQ(borrowed.place.bounds, place.bounds) << "feedback of an answer knows where the answer is";
     EXPECT_TRUE(feedbackFor("", "<smallFeedback source='tip'/>").is(SMALL_FEEDBACK_SHOW));
     EXPECT_TRUE(feedbackFor("", "").is(QUESTION_ANSWERED));
 }

@@ -5,6 +5,12 @@
 
 namespace lumio {
 
+LumioView::LumioView()
+{
+    connect(this, &QQuickItem::enabledChanged, this, &LumioView::skinStateChanged);
+    connect(this, &SkinnableComponent::creationComplete, this, &LumioView::skinStateChanged);
+}
+
 void LumioView::setHref(std::shared_ptr<Href> href)
 {
     if (href == m_href)

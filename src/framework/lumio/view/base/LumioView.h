@@ -24,9 +24,16 @@ class LumioView : public ui::View {
     QML_ELEMENT
     Q_PROPERTY(QString productCode READ productCode NOTIFY productCodeChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
+    /// For a skin with the states "disabled" and "normal": "disabled" until the first property pass, and
+    /// while the view is disabled.
+    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
 
 public:
     static constexpr char PRINT_MEDIA[] = "print";
+
+    LumioView();
+
+    QString skinState() const { return isCreationComplete() && isEnabled() ? "normal" : "disabled"; }
 
     const std::shared_ptr<Href>& href() const { return m_href; }
     /// Another object is loaded in the next property pass. Leaving the stage forgets it and its document.
@@ -58,6 +65,7 @@ signals:
     void xhtmlReady();
     void productCodeChanged();
     void productVersionChanged();
+    void skinStateChanged();
     /// The mediator relays it to the facade.
     void sendNotification(const mvc::Notification& note);
 

@@ -56,7 +56,19 @@ void ExerciseView::stopTimer()
 void ExerciseView::setDetails(const ExerciseDetails& details)
 {
     m_details = details;
+    m_timerListReplaced = true;
+    invalidateProperties();
     setFeedbackShown(details.isMarked && (details.hasExerciseFeedback || details.hasQuestionFeedback));
+}
+
+void ExerciseView::commitProperties()
+{
+    LumioView::commitProperties();
+    // The iPad's keyboard would cover the fields of a timer that was just set up.
+    if (isPlatformiPad) {
+        stage().setResizeForSoftKeyboard(std::exchange(m_timerListReplaced, false) &&
+                                         !m_details.timerTotalTime.isEmpty());
+    }
 }
 
 void ExerciseView::setFeedbackShown(bool shown)

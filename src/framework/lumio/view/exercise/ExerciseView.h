@@ -112,6 +112,7 @@ signals:
 protected:
     void onSkinAttached() override;
     void updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>& xhtml) override;
+    void commitProperties() override;
 
 private:
     QColor courseColor(const QString& role) const;
@@ -120,6 +121,8 @@ private:
     DynamicView* m_dynamicView = nullptr;
     ExerciseDetails m_details;
     bool m_feedbackShown = false;
+    /// The timer's sections were set since the last property pass.
+    bool m_timerListReplaced = false;
     device::Milliseconds m_lastForward{};
     device::Milliseconds m_lastBack{};
 };

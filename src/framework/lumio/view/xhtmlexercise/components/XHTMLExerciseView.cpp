@@ -15,6 +15,7 @@
 #include "framework/textLayout/vo/FlowElementXmlBiMap.h"
 #include "platform/base/Logger.h"
 #include "platform/base/Numbers.h"
+#include "platform/device/Device.h"
 #include "platform/ui/RemotePicture.h"
 #include "platform/ui/Slot.h"
 #include "platform/ui/Stage.h"
@@ -99,8 +100,6 @@ void XHTMLExerciseView::updateViewFromXHTML(const std::shared_ptr<XHTML>&)
         return;
     addBackgroundPictures();
 
-    const auto incorrectClickSection =
-        exercise->hasModel() ? exercise->model()->getSettingParam("incorrectClickSection") : std::nullopt;
     m_sections.clear();
     for (const QString& name : SUPPORTED_SECTIONS) {
         const bool isHeader = name == "header";
@@ -114,14 +113,61 @@ void XHTMLExerciseView::updateViewFromXHTML(const std::shared_ptr<XHTML>&)
                                MarkableIconsBehaviour>();
         section->setXhtml(exercise);
         section->setNodeId(isHeader ? "body > header" : "#" + name);
-        if (name == incorrectClickSection) {
-            base::on(section, &XHTMLRichText::clicked, this,
-                     [this, section](QPointF position, bool isOnText) {
-                         onSectionClick(*section, position, isOnText);
-                     });
-        }
     }
+    listenForIncorrectClicks(true);
+    showBlurs();
     emit sectionsChanged();
+}
+
+std::optional<QString> XHTMLExerciseView::incorrectClickSection() const
+{
+    const auto exercise = this->exercise();
+    return exercise && exercise->hasModel() ? exercise->model()->getSettingParam("incorrectClickSection")
+                                            : std::nullopt;
+}
+
+void XHTMLExerciseView::listenForIncorrectClicks(bool listen)
+{
+    disconnect(std::exchange(m_incorrectClicks, {}));
+    const auto name = incorrectClickSection();
+    auto* section =
+        name && SUPPORTED_SECTIONS.contains(*name) ? part<XHTMLRichText>(*name + "RichText") : nullptr;
+    if (listen && section) {
+        m_incorrectClicks = base::on(section, &XHTMLRichText::clicked, this,
+                                     [this, section](QPointF position, bool isOnText) {
+                                         onSectionClick(*section, position, isOnText);
+                                     });
+    }
+}
+
+void XHTMLExerciseView::showBlurs()
+{
+    const xml::Node section = exercise()->selectOne("#rightNoScroll");
+    if (!exercise()->hasSection("rightNoScroll") || !section)
+        return;
+    const bool holdsVideo = static_cast<bool>(section.child("video"));
+    for (const char* name : {"imgLeftBlur", "imgBottomBlur"}) {
+        if (QQuickItem* blur = part(name))
+            blur->setVisible(!holdsVideo);
+    }
+}
+
+qreal XHTMLExerciseView::getTopGroupHeight() const
+{
+    const QQuickItem* header = part("headerGroup");
+    const QQuickItem* fixed = part("noscrollGroup");
+    const qreal headerHeight = header ? header->height() : 0;
+    return fixed && fixed->height() > 0 ? headerHeight + fixed->height() + 5 : headerHeight;
+}
+
+void XHTMLExerciseView::onViewCreationComplete()
+{
+    device().scheduler->after(1000ms, this, [this] {
+        for (const char* name : {"bodyRichText", "readingTextRichText"}) {
+            if (QQuickItem* section = part(name))
+                section->setVisible(true);
+        }
+    });
 }
 
 void XHTMLExerciseView::addBackgroundPictures()
@@ -259,6 +305,13 @@ void XHTMLExerciseView::setExerciseMarked(bool marked)
             damage.change(node, {}, {"disabled"});
         if (auto* control = qobject_cast<TextComponentElement*>(element))
             control->setEnabled(!marked);
+    }
+
+    if (const auto section = incorrectClickSection()) {
+        logger.info(marked ? "remove incorrect click event for section {0}"
+                           : "add back incorrect click event for section {0}",
+                    *section);
+        listenForIncorrectClicks(!marked);
     }
     damage.updateDamagedTextFlows();
 }

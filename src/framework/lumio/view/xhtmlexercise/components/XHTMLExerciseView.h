@@ -14,7 +14,8 @@ class Exercise;
 class Question;
 
 /// Shows the sections of an exercise, and writes onto its nodes whatever the mediator says is selected, right
-/// or wrong. Skin parts: "<section>RichText" for each section that the skin shows, and `backgroundGraphics`.
+/// or wrong. Skin parts: "<section>Group" and "<section>RichText" for each section that the skin shows,
+/// `backgroundGraphics`, and the shading pictures `imgLeftBlur` and `imgBottomBlur` of the right-hand side.
 class XHTMLExerciseView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +37,11 @@ public:
     void setExerciseMarked(bool marked);
     /// Takes the icon from each selected answer that is not the one that counted.
     void modifyMarkingClass(const AnswerMap& selected, const AnswerMap& markable);
+    /// The height of the header and the fixed section under it, with 5 between them.
+    Q_INVOKABLE qreal getTopGroupHeight() const;
+
+    /// The skin may keep the body and the reading text hidden until a second after this.
+    void onViewCreationComplete() override;
 
     /// The mediator sets it before the skin is made.
     QString courseClass;
@@ -54,11 +60,17 @@ private:
     class TextFlowDamageAccumulator;
 
     void addBackgroundPictures();
+    /// The shading of the right-hand side would lie over a video there.
+    void showBlurs();
+    /// The taps that land on plain text of the section that the exercise names count as wrong answers.
+    void listenForIncorrectClicks(bool listen);
+    std::optional<QString> incorrectClickSection() const;
     void showInControl(const xml::Node& key, const Answer& answer, bool showing);
     void onSectionClick(textLayout::XHTMLRichText& section, QPointF position, bool isOnText);
 
     QStringList m_sections;
     bool m_atLeastOneSelectedAnswerHasFeedback = false;
+    QMetaObject::Connection m_incorrectClicks;
 };
 
 } // namespace lumio

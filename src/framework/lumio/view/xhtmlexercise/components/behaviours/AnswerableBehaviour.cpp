@@ -77,9 +77,16 @@ void AnswerableBehaviour::bindClickableAnswers(const std::shared_ptr<Question>& 
             text::FlowElement* element = elementOf(node);
             if (!element || element->hasClickListener())
                 continue;
-            onClick(*element, [=, this] {
-                dispatch(SectionEvent{question, answer, node, getElementBounds(*element)});
-            });
+            if (element->isInline()) {
+                logger.debug("Adding click listener to {0} - {1}", static_cast<NodeAnswer&>(*answer).source(),
+                             node.attribute("id"));
+            }
+            onClick(
+                *element,
+                [=, this] {
+                    dispatch(SectionEvent{question, answer, node, getElementBounds(*element)});
+                },
+                QString(" [question: %1, answer %2]").arg(question->type(), answer->toXMLString()));
             showCursorOver(*element, Qt::PointingHandCursor,
                            [answer] { return answer->markingClass() == Answer::NEUTRAL; });
         }
@@ -104,7 +111,9 @@ void AnswerableBehaviour::bindGap(const Slot& slot, InputElement& gap)
 void AnswerableBehaviour::bindErrorCorrection(const Slot& slot, InputElement& gap)
 {
     gap.setHideChrome(true);
-    onClick(gap, [slot, &gap] { onErrorCorrectionTextClick(slot, gap); });
+    onClick(
+        gap, [slot, &gap] { onErrorCorrectionTextClick(slot, gap); },
+        QString(" [question: %1]").arg(slot.question->type()));
 }
 
 void AnswerableBehaviour::onErrorCorrectionTextClick(const Slot& slot, InputElement& gap)

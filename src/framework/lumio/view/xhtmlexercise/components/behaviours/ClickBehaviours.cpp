@@ -2,9 +2,16 @@
 
 #include "framework/lumio/view/xhtmlexercise/events/ExerciseEvents.h"
 #include "framework/textLayout/elements/FloatableTextFlow.h"
+#include "platform/base/Logger.h"
 #include "platform/base/Numbers.h"
 
 namespace lumio {
+
+namespace {
+
+const auto logger = base::Logger::of<RecorderButtonBehaviour>();
+
+} // namespace
 
 void PopupableBehaviour::bind()
 {
@@ -47,6 +54,9 @@ void RecorderButtonBehaviour::bind()
             element = element->getFirstLeaf();
         if (element)
             onClick(*element, [this] { dispatch(RecorderShowEvent()); });
+        else if (isInSection(node))
+            logger.error("Unable to bind a recorder button to {0}, which is not shown",
+                         node.shallowClone().toXmlString());
     }
 }
 

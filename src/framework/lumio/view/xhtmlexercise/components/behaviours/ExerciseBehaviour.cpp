@@ -25,14 +25,25 @@ text::FlowElement* ExerciseBehaviour::elementOf(const xml::Node& node) const
     return renderFlow && container().isAncestorOf(renderFlow) ? element : nullptr;
 }
 
-void ExerciseBehaviour::onClick(text::FlowElement& element, std::function<void()> handler)
+bool ExerciseBehaviour::isInSection(const xml::Node& node) const
+{
+    const xml::Node section = container().node();
+    for (xml::Node ancestor = node; section && ancestor; ancestor = ancestor.parent()) {
+        if (ancestor == section)
+            return true;
+    }
+    return false;
+}
+
+void ExerciseBehaviour::onClick(text::FlowElement& element, std::function<void()> handler,
+                                const QString& context)
 {
     if (element.isInline()) {
         base::on(&element, &text::FlowElement::clicked, this, std::move(handler));
     } else {
         base::Logger::of(typeid(*this))
-            .error("Attempt to bind a click handler to non-leaf element {0}",
-                   m_exercise->flowElementXmlBiMap()->getXML(element).shallowClone().toXmlString());
+            .error("Attempt to bind a click handler to non-leaf element {0}{1}",
+                   m_exercise->flowElementXmlBiMap()->getXML(element).shallowClone().toXmlString(), context);
     }
 }
 

@@ -23,8 +23,11 @@ protected:
     /// Null for a node that this section does not show.
     text::FlowElement* elementOf(const xml::Node& node) const;
 
-    /// Logs an error, and binds nothing, for a paragraph or a box.
-    void onClick(text::FlowElement& element, std::function<void()> handler);
+    /// Whether the node is this section's own or lies within it.
+    bool isInSection(const xml::Node& node) const;
+
+    /// Logs an error, and binds nothing, for a paragraph or a box; `context` ends the message.
+    void onClick(text::FlowElement& element, std::function<void()> handler, const QString& context = {});
     /// Shows `cursor` over the element whenever `condition` holds.
     void showCursorOver(text::FlowElement& element, Qt::CursorShape cursor, std::function<bool()> condition);
 
