@@ -20,6 +20,15 @@ constexpr char ONE_GAP[] = "<questions><GapFillQuestion source='gap'><answer val
 
 struct ExerciseSections : ExerciseTest {
     XHTMLExerciseView& exerciseView() const { return *view<XHTMLExerciseView>(); }
+    /// Opens a menu item and lets no time pass once its view is there.
+    void openAtOnce(const QString& itemId)
+    {
+        signIn();
+        send({LXNotifications::SELECTED_NODE_CHANGE, menuNode(itemId).parent()});
+        settle();
+        send({LXNotifications::SELECTED_NODE_CHANGE, menuNode(itemId)});
+        ASSERT_TRUE(view<XHTMLExerciseView>());
+    }
     QQuickItem* partOf(const QString& name) const { return exerciseView().part(name); }
 
     /// Turns the mouse wheel once over the scrolling body, by `delta` eighths of a degree.
@@ -64,11 +73,7 @@ TEST_F(ExerciseSections, TheRightHandEdgeGivesWayToAVideo)
 
 TEST_F(ExerciseSections, TheBodyAndTheReadingTextAreShownASecondAfterTheViewIsMade)
 {
-    signIn();
-    send({LXNotifications::SELECTED_NODE_CHANGE, menuNode("1301").parent()});
-    settle();
-    send({LXNotifications::SELECTED_NODE_CHANGE, menuNode("1301")});
-    ASSERT_TRUE(view<XHTMLExerciseView>());
+    openAtOnce("1301");
     // A skin may start them hidden, to show the text only once it is laid out.
     for (const char* name : {"bodyRichText", "readingTextRichText"})
         partOf(name)->setVisible(false);
@@ -77,6 +82,16 @@ TEST_F(ExerciseSections, TheBodyAndTheReadingTextAreShownASecondAfterTheViewIsMa
     EXPECT_FALSE(partOf("bodyRichText")->isVisible());
     advance(200ms);
     EXPECT_TRUE(partOf("bodyRichText")->isVisible() && partOf("readingTextRichText")->isVisible());
+}
+
+TEST_F(ExerciseSections, TheBackgroundPicturesFadeIn)
+{
+    openAtOnce("1302");
+    const QQuickItem& pictures = *partOf("backgroundGraphics");
+    ASSERT_EQ(pictures.childItems().size(), 1);
+    EXPECT_LT(pictures.opacity(), 1);
+    advance(1s);
+    EXPECT_EQ(pictures.opacity(), 1);
 }
 
 TEST_F(ExerciseSections, EveryTurnOfTheWheelScrollsTheSameDistance)
