@@ -166,6 +166,9 @@ TEST_F(ExerciseSections, APrintedExerciseHasItsSectionsOneUnderAnotherAndNoRight
 TEST_F(ExerciseSections, ThePlainMarkingLookShowsTheMarkAndLeadsOn)
 {
     open("1301");
+    mark();
+    EXPECT_EQ(view<MarkingView>()->skin()->state(), "normal") << "in the exam's own look too";
+    tapAndSettle("tryAgainButton");
     auto* marking = new MarkingView;
     marking->setStyleName("lumioMarking");
     marking->exerciseMark.correctCount = 4;
@@ -189,7 +192,7 @@ TEST_F(ExerciseSections, ThePlainMarkingLookShowsTheMarkAndLeadsOn)
     screenshot("marking-plain");
 
     tapAndSettle("tryAgainButton");
-    EXPECT_EQ(sent(LXNotifications::EXERCISE_TRY_AGAIN).size(), 1);
+    EXPECT_EQ(sent(LXNotifications::EXERCISE_TRY_AGAIN).size(), 2);
 }
 
 TEST_F(ExerciseSections, WhatCannotBeBoundIsLoggedWithWhatItConcerns)

@@ -13,6 +13,14 @@ Item {
 
     implicitWidth: 512
     implicitHeight: container.y + container.height + 28
+    state: host.skinState
+    states: [
+        State {
+            name: "disabled"
+            PropertyChanges { target: skin; opacity: Theme.disabledOpacity }
+        },
+        State { name: "normal" }
+    ]
 
     component Disc: Rectangle {
         x: 404 - radius
