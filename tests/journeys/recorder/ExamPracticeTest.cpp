@@ -1,5 +1,7 @@
 #include "framework/lumio/model/AudioProxy.h"
+#include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/view/timer/TimerComponent.h"
+#include "framework/lumio/vo/content/Exercise.h"
 #include "platform/audio/SystemMicrophone.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Tone.h"
@@ -71,6 +73,37 @@ TEST_F(ExamPractice, PagesThroughTestsAndOpensThemWithTheirKeys)
     EXPECT_TRUE(wasSounded("listening-test-3.mp3") && device.loudspeaker.isSounding());
     tap("leftArrowButton");
     EXPECT_FALSE(device.loudspeaker.isSounding());
+}
+
+TEST_F(ExamPractice, GeneralTrainingEndsItsReadingTestsWithAnOnScreenTestOfItsOwn)
+{
+    signIn(NEWCOMER, "53");
+    openCourse("reading");
+    tap("testZoneViewNavigatorTab");
+    settle();
+    for (int page = 0; page < 4; ++page)
+        tap("rightArrowButton");
+    settle();
+    EXPECT_EQ(shownPage(), 4);
+    EXPECT_FALSE(item("rightArrowButton").isEnabled());
+    EXPECT_EQ(textOf("page4/moduleLabel"), "General Training");
+    EXPECT_EQ(textOf("page4/captionLabel"), "The leisure centre");
+    for (const QString kind : {"question", "key"}) {
+        const QList<QQuickItem*> pictures = item("page4").findChildren<QQuickItem*>();
+        EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                                [&](const QQuickItem* picture) {
+                                    return picture->property("source").toString().endsWith(
+                                               "testpractice" + kind + "_reading5.png") &&
+                                           picture->property("status").toInt() == 1;
+                                }))
+            << "the " << kind.toStdString() << " picture is shown";
+    }
+    screenshot("exam-general-reading");
+
+    tap("page4/practiceTestButton");
+    settle();
+    EXPECT_EQ(proxy<lumio::LumioProxy>().currentExercise()->getHeader().child("h1").text(),
+              "Practice test: the leisure centre");
 }
 
 TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)
