@@ -134,6 +134,7 @@ TEST_F(AccountPage, AFailedUpdateIsShownAndTheChosenDateStays)
     settle();
     EXPECT_TRUE(sees("errorView"));
     EXPECT_THAT(visibleTexts("errorView").join(' ').toStdString(), testing::HasSubstr("could not be saved"));
+    EXPECT_THAT(visibleTexts("errorView"), testing::Contains("Update problem"));
     screenshot("profile-update-failed");
     tapAndSettle("errorView/closeButton");
     EXPECT_EQ(appState(), "title");
@@ -189,6 +190,30 @@ TEST_F(AccountPage, TheGuidesAndThePlannerOpenInTheBrowser)
     for (const QString& address : device.browser.opened.mid(0, 4))
         EXPECT_TRUE(server.backend().site.read(QUrl(address).path()).value_or("").startsWith("%PDF"))
             << address.toStdString();
+}
+
+TEST_F(AccountPage, AGuideShowsItsOtherPictureWhileTheMouseIsOverItOrItIsPressed)
+{
+    signIn(NEWCOMER);
+    openProfile();
+    const auto picture = [this] {
+        return QUrl(item("studyGuide4/iconDisplay").property("path").toString()).fileName();
+    };
+    const QPointF guide = centreOf(item("studyGuide4"));
+    EXPECT_EQ(picture(), "studyGuide4.svg");
+
+    pointer = Pointer::Mouse;
+    moveTo(guide);
+    EXPECT_EQ(picture(), "studyGuideMouseover4.svg");
+    screenshot("profile-guide-hovered");
+    moveTo(guide - QPointF(0, 150));
+    EXPECT_EQ(picture(), "studyGuide4.svg");
+
+    pointer = Pointer::Touch;
+    press(guide);
+    EXPECT_EQ(picture(), "studyGuideMouseover4.svg");
+    release(guide);
+    EXPECT_EQ(picture(), "studyGuide4.svg");
 }
 
 TEST_F(AccountPage, ALearnerWithoutAnAccountOfTheirOwnGetsTheCalculatorsAlone)

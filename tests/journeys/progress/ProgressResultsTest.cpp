@@ -9,6 +9,22 @@ using testing::ElementsAre;
 
 using ProgressResults = ProgressTest;
 
+TEST_F(ProgressResults, AMarkInAGroupRowNamesItsExerciseUnderTheMouse)
+{
+    signIn();
+    openProgress();
+    const QList<QQuickItem*> marks = findAll("exerciseIndicator");
+    ASSERT_GE(marks.size(), 2);
+    const QString tip = "exerciseIndicator/toolTip/text=Three ways to read";
+    EXPECT_FALSE(sees(tip));
+    pointer = Pointer::Mouse;
+    moveTo(centreOf(*marks[1]));
+    EXPECT_TRUE(sees(tip));
+    moveTo(centreOf(*marks[0]));
+    EXPECT_FALSE(sees(tip));
+    screenshot("progress-coverage-tip");
+}
+
 TEST_F(ProgressResults, EveryTabShowsTheExercisesJustFinishedAndTheNextLearnerSeesOnlyTheirOwn)
 {
     signIn();

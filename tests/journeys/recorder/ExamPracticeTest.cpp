@@ -174,6 +174,7 @@ TEST_F(ExamPractice, TheSpeakingTestRecordsTwiceInARowAndGivesBackAnEarlierRecor
         EXPECT_EQ(findAll("reflectionGroup").size(), 1);
         EXPECT_EQ(recording().samples()->size(), 3 * 88200);
 
+        EXPECT_EQ(item("scrubBar/loadedRangeArea").width(), item("scrubBar/track").width());
         tap("recorderGroup/playButton");
         advance(1s);
         screenshot("exam-speaking-reflection");

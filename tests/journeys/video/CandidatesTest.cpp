@@ -79,6 +79,20 @@ TEST_F(Candidates, OnAndroidTheWebViewShowsOnlyAfterAChoice)
     EXPECT_THAT(scores(), IsEmpty());
 }
 
+TEST_F(Candidates, OnATabletTheScreensKeepTheirSizeAndTheirPlaceAfterAResize)
+{
+    openCandidates();
+    tapAndSettle("nextVideoButton");
+    tapAndSettle("nextVideoButton");
+    for (const int width : {800, 1280, 1024}) {
+        resize(width, 800);
+        EXPECT_EQ(item("openingScreen3").width(), 640) << width;
+        EXPECT_EQ(stripLeft(), (width / 2 - 320) - 2 * (width / 2 + 320)) << width;
+    }
+    resize(800, 800);
+    screenshot("video-candidates-android-narrow");
+}
+
 TEST_F(Candidates, OnTheIPadTheVideoInViewLoadsByItself)
 {
     useIPad();

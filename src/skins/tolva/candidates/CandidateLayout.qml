@@ -20,7 +20,7 @@ Item {
     property bool tipVisible: true
 
     // A screen is 640 wide wherever there is room for that.
-    readonly property real screenWidth: Math.floor(Math.max(160, Math.min(640, width - 200,
+    property real screenWidth: Math.floor(Math.max(160, Math.min(640, width - 200,
                                                                           (height - listRoom - 160) * 16 / 9)))
     readonly property real screenHeight: Math.round(screenWidth * 9 / 16)
     readonly property rect screen: Qt.rect(Math.round((width - screenWidth) / 2),

@@ -17,12 +17,17 @@ BaseButton {
         color: button.down ? Theme.pressed(button.tint) : button.tint
     }
 
+    HoverHandler {
+        id: hover
+    }
+
     contentItem: Item {
         Picture {
             objectName: "iconDisplay"
             width: 102
             height: 68
-            path: "tolvakite/account/assets/studyGuide" + (button.itemIndex + 1) + ".svg"
+            path: "tolvakite/account/assets/" + (hover.hovered || button.down ? "studyGuideMouseover" : "studyGuide")
+                  + (button.itemIndex + 1) + ".svg"
         }
         TextLabel {
             objectName: "labelDisplay"

@@ -89,6 +89,18 @@ TEST_F(Calculators, AModuleAndOneGoodScoreAreNeededForAResult)
     EXPECT_EQ(band("readingBand"), 0);
 }
 
+TEST_F(Calculators, WithoutAModuleOnlyTheEmptyInputsLoseTheirMarks)
+{
+    enter("Academic", "41", "44");
+    ASSERT_FALSE(error("listeningError").isEmpty());
+    ASSERT_FALSE(error("readingError").isEmpty());
+
+    enter("", "41", "");
+    EXPECT_EQ(error("listeningError"), "Out of range") << "nothing was checked, so the mark stands";
+    EXPECT_EQ(error("readingError"), "");
+    EXPECT_EQ(rawScores.currentState(), "calculate");
+}
+
 TEST_F(Calculators, TheModuleChoosesTheReadingColumnAndResetKeepsItAndTheBands)
 {
     enter("Academic", "36", "36");

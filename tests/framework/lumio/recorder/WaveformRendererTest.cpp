@@ -49,6 +49,21 @@ TEST_F(Waveform, DrawsNoBarsForAnEmptyOrTinyBufferAndOneAColumnOtherwise)
     EXPECT_EQ(labels(), "0:00 0:12 0:24 0:36 0:48");
 }
 
+TEST_F(Waveform, NeverDrawsTwoBarsInOneColumn)
+{
+    for (const auto& [width, values] :
+         {std::pair(400, 1000), {400, 60 * SECOND + 1234}, {401, 5 * SECOND}, {703, 7 * SECOND + 10}}) {
+        display.setWidth(width);
+        samples->fill(0.25F, values);
+        const QList<QRectF> bars = display.bars();
+        EXPECT_LE(bars.size(), width) << width << " wide, " << values << " values";
+        EXPECT_GT(bars.size(), width * 9 / 10) << width << " wide, " << values << " values";
+        for (qsizetype i = 1; i < bars.size(); ++i)
+            ASSERT_GT(bars[i].x(), bars[i - 1].x()) << width << " wide, bar " << i;
+        EXPECT_LT(bars.last().x(), width);
+    }
+}
+
 TEST_F(Waveform, FollowsARecordingUntilItIsDragged)
 {
     display.setShowSamples(5 * 44100);

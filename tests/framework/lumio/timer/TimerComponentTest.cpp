@@ -129,6 +129,22 @@ TEST_F(ExamTimer, TakesATypedTotalOnlyBeforeTheStart)
     EXPECT_EQ(cues(), "beep.mp3");
 }
 
+TEST_F(ExamTimer, OnlyATypedTotalDropsTheSecondsOfTheSections)
+{
+    make("timerTotalTime: ['90']");
+    tapAt({900, 700});
+    tap("startButton");
+    advance(89s);
+    EXPECT_EQ(textOf("totalTimeLabel"), "00:00:01");
+    advance(1s);
+    EXPECT_EQ(timer->currentState(), "completeState");
+
+    timer->stop();
+    fill("minsTextInput", "01");
+    tap("startButton");
+    EXPECT_EQ(textOf("totalTimeLabel"), "00:01:00");
+}
+
 TEST_F(ExamTimer, ADraggedBoundaryCountsAtTheNextStart)
 {
     make("timerTotalTime: ['600', '600', '600']; audios: ['', 'section.mp3']");

@@ -4,7 +4,12 @@
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/common/model/CopyProxy.h"
 #include "framework/common/model/LoginProxy.h"
+#include "framework/common/view/error/ErrorView.h"
+#include "framework/common/vo/LumioError.h"
 #include "framework/lumio/LXNotifications.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/TitleWindow.h"
 
 namespace tolva {
 
@@ -39,10 +44,15 @@ void AccountMediator::handleNotification(const mvc::Notification& note)
 
 void AccountMediator::showUpdateError(const QString& message)
 {
-    sendNotification(common::CommonNotifications::LUMIO_ERROR,
-                     message.isEmpty()
-                         ? proxy<common::CopyProxy>().getLumioErrorForId("updateFail", {}, false)
-                         : std::make_shared<common::LumioError>(common::LumioError{0, message, false}));
+    auto* alert = new common::ErrorView;
+    alert->titleCode = "updateProblemTitle";
+    alert->error = message.isEmpty()
+                       ? proxy<common::CopyProxy>().getLumioErrorForId("updateFail", {}, false)
+                       : std::make_shared<common::LumioError>(common::LumioError{0, message, false});
+    auto* window = new ui::TitleWindow("errorTitleWindow");
+    window->setContent(alert);
+    window->setCloseButtonVisible(false);
+    view().stage().popUps().show(window, ui::PopUpManager::Modality::Modal);
 }
 
 } // namespace tolva

@@ -16,6 +16,7 @@ constexpr device::Milliseconds DRAG_INTERVAL{150};
 constexpr int GRID_STEP = 40;
 constexpr double ZOOM_SHARE = 0.15;
 constexpr double SMALLEST_ZOOM_STEP = 900;
+constexpr double COLUMN_TOLERANCE = 1e-6;
 
 } // namespace
 
@@ -120,11 +121,14 @@ QList<QRectF> WaveformRenderer::bars() const
     const auto last = static_cast<qsizetype>(std::min(rightSample(), bufferEnd() - 1));
     for (qsizetype position = AudioProxy::sanitizeSamplePosition(m_left); position <= last;
          position += step) {
-        if (position >= 0) {
-            const double amplitude = getRMSAmplitude(position, step) * m_gain * height();
-            bars.append(
-                {std::floor(xOf(double(position))), std::floor(height() / 2) - amplitude, 1, 2 * amplitude});
-        }
+        // Rounding must not put a bar that starts a column into the one before it.
+        const double x = std::floor(xOf(double(position)) + COLUMN_TOLERANCE);
+        // The whole-number step leaves a little over at the end of the window: a bar whose column is taken
+        // already would only be drawn over.
+        if (position < 0 || x >= width() || (!bars.isEmpty() && x <= bars.last().x()))
+            continue;
+        const double amplitude = getRMSAmplitude(position, step) * m_gain * height();
+        bars.append({x, std::floor(height() / 2) - amplitude, 1, 2 * amplitude});
     }
     return bars;
 }

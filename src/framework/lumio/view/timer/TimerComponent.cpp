@@ -72,14 +72,27 @@ void TimerComponent::initializeValue(int total)
     m_hoursText = twoDigits(total / 3600);
     m_minsText = twoDigits(total / 60 % 60);
     m_secondsText = twoDigits(total % 60);
+    m_isTotalTyped = false;
     emit sectionsChanged();
     emit fieldsChanged();
     emit timeChanged();
 }
 
+void TimerComponent::setHoursText(const QString& text)
+{
+    if (base::assign(this, m_hoursText, text, &TimerComponent::fieldsChanged))
+        m_isTotalTyped = true;
+}
+
+void TimerComponent::setMinsText(const QString& text)
+{
+    if (base::assign(this, m_minsText, text, &TimerComponent::fieldsChanged))
+        m_isTotalTyped = true;
+}
+
 void TimerComponent::commitTypedTime()
 {
-    if (m_isTimeFixed || !isIdle())
+    if (m_isTimeFixed || !m_isTotalTyped || !isIdle())
         return;
 
     const double typed = base::toNumber(m_hoursText) * 3600 + base::toNumber(m_minsText) * 60;

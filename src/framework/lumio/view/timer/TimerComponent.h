@@ -52,8 +52,8 @@ class TimerComponent : public ui::SkinnableComponent {
     Q_PROPERTY(int elapsed READ elapsed NOTIFY timeChanged)
     Q_PROPERTY(QString totalTimeLabelText READ totalTimeLabelText NOTIFY timeChanged)
     /// What the learner types counts once it is committed.
-    Q_PROPERTY(QString hoursText MEMBER m_hoursText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString minsText MEMBER m_minsText NOTIFY fieldsChanged)
+    Q_PROPERTY(QString hoursText READ hoursText WRITE setHoursText NOTIFY fieldsChanged)
+    Q_PROPERTY(QString minsText READ minsText WRITE setMinsText NOTIFY fieldsChanged)
     Q_PROPERTY(QString secondsText MEMBER m_secondsText NOTIFY fieldsChanged)
 
 public:
@@ -65,6 +65,10 @@ public:
     int totalTime() const { return m_sections.total(); }
     int elapsed() const { return m_elapsed; }
     QString totalTimeLabelText() const;
+    const QString& hoursText() const { return m_hoursText; }
+    const QString& minsText() const { return m_minsText; }
+    void setHoursText(const QString& text);
+    void setMinsText(const QString& text);
     qreal sliderWidth() const { return m_timerWidth - 20; }
     qreal sliderHeight() const { return m_timerHeight / 2; }
     QVariant sectionsForSkin() const;
@@ -134,6 +138,8 @@ private:
     QString m_hoursText = "00";
     QString m_minsText = "00";
     QString m_secondsText = "00";
+    /// Whether the fields hold a total that the learner typed; one that the timer wrote keeps its seconds.
+    bool m_isTotalTyped = false;
     bool m_isAutoControl = false;
     bool m_isTimeFixed = false;
     bool m_isNoPause = false;

@@ -68,6 +68,11 @@ Column {
                 done: modelData.state === "done"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.caption
+
+                HoverTip {
+                    objectName: "toolTip"
+                    text: parent.modelData.caption
+                }
             }
         }
     }

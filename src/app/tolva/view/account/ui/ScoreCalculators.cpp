@@ -51,10 +51,13 @@ bool ListeningReadingScoreCalculator::validate(const QString& text, QString& err
 
 void ListeningReadingScoreCalculator::calculate()
 {
+    // An empty input has nothing to be wrong with; a filled one keeps its mark until it is checked again.
+    if (m_listeningText.isEmpty())
+        m_listeningError.clear();
+    if (m_readingText.isEmpty())
+        m_readingError.clear();
     m_examTypeMissing = m_examType.isEmpty();
     if (m_examTypeMissing) {
-        m_listeningError.clear();
-        m_readingError.clear();
         emit errorsChanged();
         return;
     }

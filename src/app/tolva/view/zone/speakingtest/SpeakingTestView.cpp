@@ -49,6 +49,8 @@ QString SpeakingTestView::contentPath() const
 void SpeakingTestView::onSkinAttached()
 {
     m_timer = part<TimerComponent>("timer");
+    if (!m_timer)
+        return;
     base::on(m_timer, &TimerComponent::timerFirstSectionComplete, this, [this] { onPlanningOver(); });
     base::on(m_timer, &TimerComponent::timerComplete, this, [this] { onSpeakingOver(); });
     base::on(m_timer, &TimerComponent::lastAudioComplete, this, [this] {
@@ -80,7 +82,7 @@ void SpeakingTestView::start(int card)
     setPhase(Phase::Planning);
     emit exerciseSelect(m_cards[card], "href");
     device().scheduler->nextFrame(this, [this] {
-        if (m_phase == Phase::Planning)
+        if (m_phase == Phase::Planning && m_timer)
             m_timer->start();
     });
 }
@@ -116,7 +118,10 @@ void SpeakingTestView::back()
     if (m_phase == Phase::Choosing)
         return;
 
-    m_timer->stopTimer();
+    if (m_timer)
+        m_timer->stopTimer();
+    else
+        textLayout::AudioPlayer::stopAllAudio(stage());
     if (m_phase != Phase::Planning && waveform())
         emit recordingDropped();
     m_startedCard = -1;

@@ -18,6 +18,12 @@ T.Slider {
             objectName: "track"
             width: bar.width
         }
+        // The whole recording is in memory, so all of it is loaded as soon as there is any.
+        ScrubBarTrackSkin {
+            objectName: "loadedRangeArea"
+            width: bar.to > 0 ? bar.width : 0
+            color: Qt.alpha(Theme.speakingColor, 0.35)
+        }
         ScrubBarTrackSkin {
             objectName: "playedArea"
             width: bar.visualPosition * bar.width

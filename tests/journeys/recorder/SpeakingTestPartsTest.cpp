@@ -1,0 +1,55 @@
+#include "app/tolva/view/zone/speakingtest/SpeakingTestView.h"
+#include "platform/ui/SkinStyleSheet.h"
+#include "platform/ui/Stage.h"
+#include "tests/support/StageTest.h"
+
+#include <QQmlComponent>
+#include <QTemporaryDir>
+
+namespace {
+
+/// A speaking test whose skin has none of the parts: no timer, no recorder, no labels.
+class BareSpeakingTest : public support::StageTest {
+protected:
+    BareSpeakingTest()
+    {
+        QFile skin(folder.filePath("BareSkin.qml"));
+        skin.open(QIODevice::WriteOnly);
+        skin.write("import QtQuick\nItem { property QtObject host }\n");
+        skin.close();
+
+        QQmlComponent component(&stage().engine());
+        component.setData("import Bandwise.Platform\nSkinRule { view: 'tolva::SpeakingTestView'; styleName: "
+                          "'bare'; skin: '" +
+                              QUrl::fromLocalFile(skin.fileName()).toEncoded() + "' }",
+                          QUrl("qrc:/BareRule.qml"));
+        rule.reset(qobject_cast<ui::SkinRule*>(component.create()));
+        auto rules = stage().styleSheet().ruleList();
+        rules.append(&rules, rule.get());
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ui::SkinRule> rule;
+};
+
+} // namespace
+
+TEST_F(BareSpeakingTest, RunsAndEndsATestWithoutATimer)
+{
+    auto* view = new tolva::SpeakingTestView;
+    view->setStyleName("bare");
+    show(view);
+    ASSERT_NE(view->skin(), nullptr);
+    view->setCards({xml::Node::element("exercise"), xml::Node::element("exercise")});
+    int selections = 0;
+    QObject::connect(view, &tolva::SpeakingTestView::exerciseSelect, [&] { ++selections; });
+
+    view->start(1);
+    advance(device::Scheduler::FRAME);
+    EXPECT_EQ(view->phase(), tolva::SpeakingTestView::Phase::Planning);
+    EXPECT_EQ(selections, 1);
+
+    view->back();
+    EXPECT_EQ(view->phase(), tolva::SpeakingTestView::Phase::Choosing);
+    EXPECT_EQ(view->currentState(), "normalState");
+}
