@@ -4,10 +4,19 @@
 
 namespace support {
 
-void WatchedHttp::send(const net::Request& request, QObject* owner, Answer answer)
+void WatchedHttp::send(const net::Request& asked, QObject* owner, Answer answer)
 {
-    requests.append(request);
+    requests.append(asked);
     ++inFlight;
+    // Everything here is carried for the carrier, which outlives the owner.
+    net::Request request = asked;
+    if (asked.progress) {
+        request.progress = [owner = QPointer(owner), progress = asked.progress](qint64 received,
+                                                                                qint64 total) {
+            if (owner)
+                progress(received, total);
+        };
+    }
     const auto deliver = [this, owner = QPointer(owner), answer](const net::Response& response) {
         --inFlight;
         if (owner)
@@ -30,7 +39,14 @@ void WatchedHttp::carry(const net::Request& request, Answer deliver)
 
     const net::Response response = m_served.value(address, {.error = "HostNotFoundError"});
     QMetaObject::invokeMethod(
-        &m_carrier, [deliver, response] { deliver(response); }, Qt::QueuedConnection);
+        &m_carrier,
+        [deliver, response, progress = request.progress] {
+            // An answer made here arrives in one piece.
+            if (progress && response.status != 0)
+                progress(response.body.size(), response.body.size());
+            deliver(response);
+        },
+        Qt::QueuedConnection);
 }
 
 void WatchedHttp::serve(const QString& url, const QByteArray& body, int status)

@@ -14,6 +14,9 @@ struct Request {
     QByteArray method = "GET";
     QByteArray contentType;
     QByteArray body;
+    /// Called as the answer arrives, with the bytes so far and the whole length (-1 while it is unknown),
+    /// while the owner lives. It never throws.
+    std::function<void(qint64 received, qint64 total)> progress;
 };
 
 struct Response {

@@ -43,6 +43,8 @@ void NetworkHttp::send(const Request& request, QObject* owner, Answer answer)
     // A download that nobody waits for is given up; anything else must still reach the server.
     if (isGet)
         QObject::connect(owner, &QObject::destroyed, reply, &QObject::deleteLater);
+    if (request.progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, owner, request.progress);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, owner = QPointer(owner), answer = std::move(answer)] {
                          reply->deleteLater();

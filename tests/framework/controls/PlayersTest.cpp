@@ -84,6 +84,37 @@ TEST_F(MediaPlayer, ItsControlsSeekSetTheVolumeAndFillTheScreen)
     EXPECT_FALSE(device.screen.player);
 }
 
+TEST_F(MediaPlayer, ItsFrameShowsOnlyOutsideFullScreenAndAFocusedControlLiesOnTop)
+{
+    EXPECT_TRUE(sees("dropShadow"));
+    EXPECT_TRUE(sees("border"));
+    player.setStyle("dropShadowVisible", false);
+    EXPECT_FALSE(sees("dropShadow"));
+    EXPECT_TRUE(sees("border"));
+    player.setStyle("dropShadowVisible", true);
+    tap("fullScreenButton");
+    EXPECT_FALSE(sees("dropShadow"));
+    EXPECT_FALSE(sees("border"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(sees("dropShadow"));
+
+    std::map<std::string, qreal> depthWithFocus;
+    for (int press = 0; press < 8; ++press) {
+        key(Qt::Key_Tab);
+        const QQuickItem* focused = stage().activeFocusItem();
+        for (const char* name : {"playPauseButton", "scrubBar", "fullScreenButton", "volumeBar"}) {
+            const QQuickItem& control = item(name);
+            if (focused == &control || control.isAncestorOf(focused))
+                depthWithFocus[name] = control.z();
+            else
+                EXPECT_EQ(control.z(), 0) << name;
+        }
+    }
+    EXPECT_THAT(depthWithFocus, testing::ElementsAre(
+                                    testing::Pair("fullScreenButton", 1), testing::Pair("playPauseButton", 1),
+                                    testing::Pair("scrubBar", 0), testing::Pair("volumeBar", 1)));
+}
+
 TEST_F(MediaPlayer, TheBarFadesOnlyAfterThePointerHasLeft)
 {
     const auto opacityAfter = [this](device::Milliseconds time) {

@@ -1,7 +1,11 @@
 #include "framework/controls/video/VideoSelector.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/textLayout/components/AudioPlayer.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/Stage.h"
 #include "tests/journeys/video/VideoTest.h"
+
+#include <QQmlComponent>
 
 namespace controls {
 namespace {
@@ -107,6 +111,35 @@ TEST_F(ExerciseVideo, ItemsMakeASelectorWhoseDependentScriptEndsWithATapOutside)
     EXPECT_EQ(playing(), "");
     EXPECT_EQ(view<VideoSelector>()->selectedIndex(), -1);
     EXPECT_THAT(scores(), IsEmpty());
+}
+
+TEST_F(ExerciseVideo, APopUpOverTheSelectorOrAnAudioPlayerTakesTheTapFromThem)
+{
+    useDesktop();
+    openWith(QByteArray(AUDIO) +
+             R"(<video><item caption="One" href="video/reading-time.rss"><script>Free</script>
+        </item></video>)");
+    VideoSelector& selector = *view<VideoSelector>();
+    tap("videoList/text=One");
+    ASSERT_TRUE(selector.property("isScriptOpen").toBool());
+    const QPointF onTheSound = centreOf(item("sound"));
+    const QPointF onThePlayer = centreOf(item("videoDisplay"));
+
+    QQmlComponent sheet(&stage().engine());
+    sheet.setData("import QtQuick\nRectangle { width: 1024; height: 768; color: '#E7EEF7' }", QUrl());
+    auto* cover = qobject_cast<QQuickItem*>(sheet.create());
+    ASSERT_TRUE(cover);
+    stage().popUps().addPopUp(cover);
+    flush();
+
+    tapAt(onTheSound);
+    EXPECT_EQ(playing(), "reading-time.mp4") << "the sound under the pop-up was not tapped";
+    EXPECT_FALSE(selector.property("isScriptOpen").toBool()) << "a tap on the pop-up is outside the selector";
+
+    selector.setProperty("isScriptOpen", true);
+    tapAt(onThePlayer);
+    EXPECT_FALSE(selector.property("isScriptOpen").toBool());
+    EXPECT_EQ(playing(), "reading-time.mp4");
 }
 
 TEST_F(ExerciseVideo, TheSampleMovieOpensFromItsGroupAndFallsSilentOnTheWayBack)

@@ -47,29 +47,40 @@ TEST_F(VideoZones, EachStretchInTheMediaPlayerIsWrittenOnceUnderItsOwnVideo)
     EXPECT_THAT(scores(), SizeIs(4));
 }
 
-TEST_F(VideoZones, AReplayCountsForItsVideoWithoutTheTimeBetween)
+TEST_F(VideoZones, AReplayOfAVideoWithoutAScriptOfItsOwnIsNotCountedAndThePosterFadesIn)
 {
     useDesktop();
     openZone("advice");
     tap(FIRST_ADVICE);
+    auto& player = *view<MvxVideoPlayer>();
+    QQuickItem& poster = *view<VideoSelector>()->part<QQuickItem>("placeholderImage");
+    std::optional<device::Milliseconds> end;
+    QList<std::pair<device::Milliseconds, qreal>> fade;
+    QObject::connect(&player, &IVideoPlayer::complete, [&] { end = device.time.uptime(); });
+    QObject::connect(&poster, &QQuickItem::opacityChanged, [&] {
+        fade.append({device.time.uptime(), poster.opacity()});
+    });
     advance(150s);
+    ASSERT_TRUE(end);
+    ASSERT_FALSE(fade.isEmpty());
+    EXPECT_EQ(fade.first(), std::pair(*end, 0.0));
+    const auto halfway =
+        std::find_if(fade.begin(), fade.end(), [&](const auto& step) { return step.first >= *end + 250ms; });
+    ASSERT_NE(halfway, fade.end());
+    EXPECT_NEAR(halfway->second, 0.5, 0.1);
+    EXPECT_EQ(fade.last().second, 1);
     EXPECT_TRUE(sees("placeholderImage"));
     advance(60s);
 
     // The player's own controls lie under the poster, so the replay comes from the player itself.
-    auto& player = *view<MvxVideoPlayer>();
     player.play();
     advance(7s);
     player.pause();
-    player.play();
-    advance(750ms);
-    player.pause();
-    advance(60s);
+    EXPECT_EQ(view<VideoSelector>()->selectedIndex(), -1);
     tap(SECOND_ADVICE);
     advance(4s);
     tapAndSettle("practiceZoneViewNavigatorTab");
-    EXPECT_THAT(scores(), ElementsAre("52.1000.1200.1201 120", "52.1000.1200.1201 7", "52.1000.1200.1201 0",
-                                      "52.1000.1200.1202 4"));
+    EXPECT_THAT(scores(), ElementsAre("52.1000.1200.1201 120", "52.1000.1200.1202 4"));
 }
 
 struct Ending {
@@ -162,6 +173,10 @@ TEST_F(VideoZones, TheSelectorRemembersTheChoiceItsScriptAndWhetherAnyVideoHadOn
     EXPECT_EQ(state(), std::tuple(0, false, true, -1, false));
     view<MvxVideoPlayer>()->play();
     EXPECT_EQ(state(), std::tuple(0, false, true, 0, true));
+    advance(3s);
+    view<MvxVideoPlayer>()->pause();
+    flush();
+    EXPECT_THAT(scores(), Contains("52.1.10.11 3")) << "a replay that chose its video again counts";
 
     tapAndSettle("courseSelector/writing/imageLoader");
     ASSERT_EQ(view<VideoSelector>(), selector);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 TEST(LocalStore, SurvivesARestartAndReadsACorruptFileAsEmpty)
 {
@@ -121,6 +122,48 @@ TEST(Http, TellsAStatusFromABrokenAnswerAndNeverRevealsTheAddress)
         EXPECT_EQ(response->error.isEmpty(), status == 200);
         EXPECT_FALSE(response->error.contains("secret"));
     }
+}
+
+TEST(Http, ReportsADownloadAsItArrives)
+{
+    // The answer comes a piece at a time, as over a slow line.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QTimer line;
+    line.setInterval(150);
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&line, socket] {
+            socket->readAll();
+            if (!line.isActive()) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 8000\r\n\r\n");
+                QObject::connect(&line, &QTimer::timeout, socket, [&line, socket] {
+                    socket->write(QByteArray(2000, 'a'));
+                    if (socket->property("sent").toInt() == 3)
+                        line.stop();
+                    socket->setProperty("sent", socket->property("sent").toInt() + 1);
+                });
+                line.start();
+            }
+        });
+    });
+
+    net::NetworkHttp http;
+    QList<std::tuple<qint64, qint64, bool>> reports;
+    std::optional<net::Response> response;
+    QObject owner;
+    http.send({.url = QString("http://127.0.0.1:%1/sound.mp3").arg(server.serverPort()),
+               .progress =
+                   [&](qint64 received, qint64 total) {
+                       reports.append({received, total, response.has_value()});
+                   }},
+              &owner, [&](const net::Response& arrived) { response = arrived; });
+    ASSERT_TRUE(support::waitUntil([&] { return response.has_value(); }));
+    EXPECT_EQ(response->body.size(), 8000);
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_THAT(reports.first(), testing::FieldsAre(testing::Lt(8000), 8000, false))
+        << "a part is reported before the whole has arrived";
+    EXPECT_THAT(reports.last(), testing::FieldsAre(8000, 8000, false));
 }
 
 TEST(EmulatedTablet, ExplainsItsOptionsAndRefusesBadOnes)

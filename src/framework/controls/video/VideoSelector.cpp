@@ -8,6 +8,7 @@
 #include "framework/textLayout/components/AudioPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Tweens.h"
 
 namespace controls {
 
@@ -16,18 +17,29 @@ namespace {
 constexpr char SETTINGS[] = "settings";
 constexpr char CHANNEL_INDEX[] = "channelIndex";
 
-/// Whether an item of that class, at or below `item`, is drawn at a point of the window.
-template <class Class>
-bool isDrawnAt(const QQuickItem& item, QPointF point)
+constexpr auto POSTER_FADE = std::chrono::milliseconds(500);
+
+/// The uppermost item at a point of the window, at or below `item`, that draws or takes input there: the one
+/// that a tap lands on. Containers that do neither, such as a layer over the whole window, are looked
+/// through.
+QQuickItem* itemDrawnAt(QQuickItem& item, QPointF point)
 {
+    if (!item.isVisible() || item.opacity() <= 0)
+        return nullptr;
     const bool isInside = item.contains(item.mapFromScene(point));
-    if (!item.isVisible() || (item.clip() && !isInside))
-        return false;
-    if (isInside && qobject_cast<const Class*>(&item))
-        return true;
-    const QList<QQuickItem*> children = item.childItems();
-    return std::any_of(children.begin(), children.end(),
-                       [point](const QQuickItem* child) { return isDrawnAt<Class>(*child, point); });
+    if (item.clip() && !isInside)
+        return nullptr;
+
+    QList<QQuickItem*> children = item.childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* found = itemDrawnAt(**child, point))
+            return found;
+    }
+    const bool isTarget = item.flags().testFlag(QQuickItem::ItemHasContents) ||
+                          item.acceptedMouseButtons() != Qt::NoButton || item.acceptTouchEvents();
+    return isInside && isTarget ? &item : nullptr;
 }
 
 } // namespace
@@ -261,12 +273,16 @@ void VideoSelector::onComplete()
     endViewing();
     select(-1);
     setStatus(Idle);
-    emit videoCompleted();
+    if (auto* poster = part<QQuickItem>("placeholderImage")) {
+        poster->setOpacity(0);
+        stage().tweens().addTween(*poster, {{"opacity", 1}}, {.time = POSTER_FADE, .transition = "linear"});
+    }
 }
 
 std::optional<lumio::ExerciseMark> VideoSelector::getVideoScore() const
 {
-    const xml::Node item = itemAt(m_loadedIndex);
+    // Only a chosen video counts, so a replay after the end counts only where the replay chose it again.
+    const xml::Node item = m_selectedIndex >= 0 ? itemAt(m_loadedIndex) : xml::Node();
     if (!item || !m_viewingStart || !hrefToUidFunction)
         return std::nullopt;
 
@@ -292,12 +308,16 @@ void VideoSelector::onStageTapped(QPointF position)
     if (!m_player || (mediaPlayer && mediaPlayer->isFullScreen()))
         return;
 
-    const QQuickItem& root = stage().root();
-    const QPointF point = root.mapToScene(position);
-    if (isDrawnAt<textLayout::AudioPlayer>(root, point))
-        m_player->pause();
-    else if (isDrawnAt<VideoSelector>(root, point))
-        return;
+    // Whatever lies over a selector or an audio player takes the tap from it.
+    QQuickItem& root = stage().root();
+    for (QQuickItem* at = itemDrawnAt(root, root.mapToScene(position)); at; at = at->parentItem()) {
+        if (qobject_cast<textLayout::AudioPlayer*>(at)) {
+            m_player->pause();
+            break;
+        }
+        if (qobject_cast<VideoSelector*>(at))
+            return;
+    }
 
     if (base::assign(this, m_isScriptOpen, false, &VideoSelector::isScriptOpenChanged) && m_isDependentScript)
         stop();

@@ -93,7 +93,6 @@ signals:
     void videoScore(const lumio::ExerciseMark& mark);
     /// Also when the same video is chosen again.
     void videoChosen();
-    void videoCompleted();
     void videoCollectionChanged();
     void selectionChanged();
     void channelsChanged();

@@ -35,8 +35,13 @@ void AudioProxy::loadMP3(const QString& url)
 {
     sendNotification(MP3_LOAD_START);
     m_download = std::make_unique<QObject>();
-    device().http->get(QUrl(url), m_download.get(),
-                       [this](const net::Response& response) { onMp3Loaded(response); });
+    const auto progressed = [](qint64 received, qint64 total) {
+        // A length that is not known yet gives no share to show.
+        if (total >= 0)
+            base::guarded([&] { sendNotification(MP3_LOAD_PROGRESS, {received, total}); });
+    };
+    device().http->send({.url = QUrl(url), .progress = progressed}, m_download.get(),
+                        [this](const net::Response& response) { onMp3Loaded(response); });
 }
 
 void AudioProxy::onMp3Loaded(const net::Response& response)
@@ -51,7 +56,6 @@ void AudioProxy::onMp3Loaded(const net::Response& response)
         return sendNotification(MP3_LOAD_ERROR, error.message());
     }
 
-    sendNotification(MP3_LOAD_PROGRESS, {response.body.size(), response.body.size()});
     m_samples = std::make_shared<QList<float>>(std::move(decoded));
     sendNotification(MP3_LOAD_COMPLETE);
     sendNotification(AUDIO_BYTES_READY, m_samples, proxyName());

@@ -27,6 +27,19 @@ Rectangle {
         acceptedDevices: PointerDevice.Mouse
     }
 
+    // Beneath the whole player, and flat as the look asks. The player's style `dropShadowVisible` can take
+    // it away.
+    Rectangle {
+        objectName: "dropShadow"
+        x: 4
+        y: 4
+        z: -1
+        width: skin.width
+        height: skin.height
+        visible: !skin.host.fullScreen && (skin.host.styles["dropShadowVisible"] ?? true)
+        color: Theme.underlay
+    }
+
     Timer {
         id: hideControlsTimer
         interval: 1500
@@ -66,9 +79,11 @@ Rectangle {
         radius: skin.host.fullScreen ? Theme.buttonRadius : 0
         color: Qt.alpha(Theme.navy, 0.88)
 
+        // A control with the keyboard's focus lies over its neighbours, so that its focus ring shows whole.
         PlayPauseButtonSkin {
             id: playPauseButton
             objectName: "playPauseButton"
+            z: activeFocus ? 1 : 0
             player: skin.host
         }
         VideoScrubBarSkin {
@@ -88,14 +103,24 @@ Rectangle {
             id: fullScreenButton
             objectName: "fullScreenButton"
             x: volumeBar.x - width
+            z: activeFocus ? 1 : 0
             player: skin.host
         }
         VolumeBarSkin {
             id: volumeBar
             objectName: "volumeBar"
             x: controls.width - width
+            z: focused ? 1 : 0
             player: skin.host
         }
+    }
+
+    Rectangle {
+        objectName: "border"
+        anchors.fill: parent
+        visible: !skin.host.fullScreen
+        color: "transparent"
+        border.color: Theme.outline
     }
 
     Column {

@@ -8,6 +8,7 @@ Item {
     id: bar
 
     required property MvxVideoPlayer player
+    readonly property bool focused: muteButton.activeFocus || slider.activeFocus
     readonly property bool open: overButton.hovered || overSlider.hovered || linger.running || slider.pressed
                                  || muteButton.visualFocus || slider.activeFocus
 

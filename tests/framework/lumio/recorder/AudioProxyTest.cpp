@@ -2,6 +2,7 @@
 #include "platform/audio/SystemMicrophone.h"
 #include "platform/mvc/Facade.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Paths.h"
 #include "tests/support/Testing.h"
 #include "tests/support/Tone.h"
 
@@ -158,6 +159,38 @@ TEST_F(Recording, SavesOneExactFileAndALateSaveDoesNotCoverNewerSound)
 
     emit adaptor->saveComplete("first.mp3");
     EXPECT_FALSE(recorder.isMap3Saved());
+}
+
+TEST_F(Recording, ASoundFileReportsItsProgressAsItArrives)
+{
+    QFile file(support::sourcePath("sample/content/tolva/media/beep.mp3"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sound = file.readAll();
+    std::function<void(const net::Response&)> arrive;
+    device.network.intercept = [&](const net::Request& request, auto, auto answer) {
+        request.progress(100, sound.size());
+        request.progress(-1, -1);
+        arrive = answer;
+    };
+
+    AudioProxy& model = facade.registerProxy<AudioProxy>(MODEL_PROXY_NAME);
+    model.loadMP3("http://sounds/beep.mp3");
+    ASSERT_TRUE(arrive);
+    QStringList story;
+    for (const mvc::Notification& note : notes) {
+        if (note.is(MP3_LOAD_PROGRESS))
+            story.append(QString("%1/%2")
+                             .arg(note.body(MP3_LOAD_PROGRESS).bytesLoaded)
+                             .arg(note.body(MP3_LOAD_PROGRESS).bytesTotal));
+        else if (note.name().startsWith("recorder/mp3_load"))
+            story.append(note.name());
+    }
+    EXPECT_EQ(story, QStringList({"recorder/mp3_load_start", QString("100/%1").arg(sound.size())}))
+        << "a length that is not known yet gives no share to show";
+
+    arrive({.status = 200, .body = sound});
+    EXPECT_EQ(notes.last().name(), QString(AUDIO_BYTES_READY));
+    EXPECT_EQ(count(MP3_LOAD_COMPLETE), 1);
 }
 
 TEST(MonoConverter, MixesAndResamplesAcrossPiecesThatCutFrames)

@@ -3,7 +3,8 @@ import Bandwise.Platform
 import Bandwise.Framework
 import Bandwise.Skins
 
-// Covers the player while that has nothing to show, and says why. Its children are its picture.
+// Covers the player while that has nothing to show, and says why. Its children are its picture, which the
+// selector fades in when a video ends.
 Rectangle {
     id: placeholder
 
@@ -14,23 +15,6 @@ Rectangle {
 
     visible: selector.status !== VideoSelector.Showing
     color: Theme.ink
-
-    Connections {
-        target: placeholder.selector
-
-        function onVideoCompleted() {
-            fadeIn.restart();
-        }
-    }
-
-    NumberAnimation {
-        id: fadeIn
-        target: placeholder
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: 500
-    }
 
     Item {
         id: frame
