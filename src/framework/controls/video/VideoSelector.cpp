@@ -22,7 +22,7 @@ constexpr auto POSTER_FADE = std::chrono::milliseconds(500);
 /// The uppermost item at a point of the window, at or below `item`, that draws or takes input there: the one
 /// that a tap lands on. Containers that do neither, such as a layer over the whole window, are looked
 /// through.
-QQuickItem* itemDrawnAt(QQuickItem& item, QPointF point)
+QQuickItem* tapTargetAt(QQuickItem& item, QPointF point)
 {
     if (!item.isVisible() || item.opacity() <= 0)
         return nullptr;
@@ -34,7 +34,7 @@ QQuickItem* itemDrawnAt(QQuickItem& item, QPointF point)
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* found = itemDrawnAt(**child, point))
+        if (QQuickItem* found = tapTargetAt(**child, point))
             return found;
     }
     const bool isTarget = item.flags().testFlag(QQuickItem::ItemHasContents) ||
@@ -310,7 +310,7 @@ void VideoSelector::onStageTapped(QPointF position)
 
     // Whatever lies over a selector or an audio player takes the tap from it.
     QQuickItem& root = stage().root();
-    for (QQuickItem* at = itemDrawnAt(root, root.mapToScene(position)); at; at = at->parentItem()) {
+    for (QQuickItem* at = tapTargetAt(root, root.mapToScene(position)); at; at = at->parentItem()) {
         if (qobject_cast<textLayout::AudioPlayer*>(at)) {
             m_player->pause();
             break;
