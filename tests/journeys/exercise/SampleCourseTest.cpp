@@ -66,6 +66,10 @@ struct RightAnswers : ExerciseTest, WithParamInterface<const char*> {
             xml::NodeList right = question.elements("answer");
             std::erase_if(right,
                           [](const xml::Node& answer) { return answer.attribute("correct") != "true"; });
+            if (right.empty()) {
+                ADD_FAILURE() << type.toStdString() << " without a right answer";
+                return -1;
+            }
             if (type == "MultipleChoiceQuestion" || type == "TargetSpottingQuestion") {
                 reveal(right.front().attribute("source"));
                 tapAt(startOf(right.front().attribute("source")));
@@ -77,6 +81,10 @@ struct RightAnswers : ExerciseTest, WithParamInterface<const char*> {
                 const auto answer = std::find_if(right.begin(), right.end(), [&](const xml::Node& candidate) {
                     return !groups.contains(candidate.attribute("synonymGroup"));
                 });
+                if (answer == right.end()) {
+                    ADD_FAILURE() << "no right answer is left for " << gap.attribute("id").toStdString();
+                    return -1;
+                }
                 if (!answer->attribute("synonymGroup").isEmpty())
                     groups << answer->attribute("synonymGroup");
                 const QString id = gap.attribute("id");
