@@ -1,5 +1,6 @@
 #include "platform/ui/SkinnableComponent.h"
 
+#include "platform/device/Device.h"
 #include "platform/ui/CopySource.h"
 #include "platform/ui/SkinStyleSheet.h"
 #include "platform/ui/Stage.h"
@@ -84,6 +85,19 @@ QString SkinnableComponent::copy(const QString& id, const QVariantMap& values) c
         engine->toScriptValue(static_cast<QObject*>(const_cast<SkinnableComponent*>(this)))
             .property("copyLoaded");
     return isCopyLoaded() ? m_copySource->getCopyForId(id, values) : QString();
+}
+
+QString SkinnableComponent::copyLink(const QString& id, const QVariantMap& values) const
+{
+    const QString text = copy(id, values);
+    return isCopyLoaded() && m_copySource->hasCopyForId(id) ? text : QString();
+}
+
+void SkinnableComponent::openCopyLink(const QString& id, const QString& target,
+                                      const QVariantMap& values) const
+{
+    if (const QString address = copyLink(id, values); !address.isEmpty())
+        device().urlOpener->open(address, target);
 }
 
 bool SkinnableComponent::isCopyLoaded() const

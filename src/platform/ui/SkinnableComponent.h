@@ -63,6 +63,12 @@ public:
     Q_INVOKABLE QString copy(const QString& id, const QVariantMap& values = {}) const;
     /// A copy text that lists its items between commas, such as the names of the months.
     Q_INVOKABLE QStringList copyList(const QString& id) const { return copy(id).split(','); }
+    /// The address that a copy text holds; empty while that text is missing or not loaded, so that a link
+    /// left out of the texts opens nothing rather than its own id.
+    Q_INVOKABLE QString copyLink(const QString& id, const QVariantMap& values = {}) const;
+    /// Opens the address of `copyLink`, when there is one.
+    void openCopyLink(const QString& id, const QString& target = "_blank",
+                      const QVariantMap& values = {}) const;
     bool isCopyLoaded() const;
     void setCopySource(const CopySource* source);
 

@@ -68,6 +68,24 @@ TEST_F(Home, OpensItsOutwardLinksAndTheStoreOfThePlatform)
         server.backend().site.read(QUrl(device.browser.opened[2]).path()).value_or("").startsWith("%PDF"));
 }
 
+TEST_F(Home, AButtonWhoseLinkIsMissingFromTheTextsOpensNothing)
+{
+    const xml::Node copy = server.backend().site.copy();
+    for (const xml::Node& literal : copy.descendants("lit")) {
+        if (literal.attribute("name") == "studyPlannerFVDownloadLink")
+            literal.remove();
+    }
+    server.answer("getCopy", copy.toXmlString());
+    signIn();
+    tap("studyPlannerDownloadButton");
+    tapAndSettle("myProfileViewNavigatorTab");
+    tap("studyPlannerDownloadButton");
+    EXPECT_THAT(device.browser.opened, testing::IsEmpty());
+
+    tap("studyGuide1");
+    EXPECT_EQ(device.browser.opened.size(), 1) << "a link that is there still opens";
+}
+
 TEST_F(Home, RefusesDisabledAndMissingCourses)
 {
     serveMenu(

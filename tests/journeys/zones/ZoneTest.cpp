@@ -1,3 +1,4 @@
+#include "app/tolva/TOLVANotifications.h"
 #include "app/tolva/view/zone/ZoneView.h"
 #include "app/tolva/view/zone/courseselector/CourseSelector.h"
 #include "framework/lumio/model/DataProxy.h"
@@ -185,6 +186,27 @@ TEST_F(Zone, ThePopOutOpensDocumentsAndScoresThemWithoutLeavingTheZone)
     EXPECT_FALSE(sees("exerciseList"));
     tapAndSettle("creditsViewNavigatorButton1");
     EXPECT_TRUE(sees("courseSelector") && sees("unitList"));
+}
+
+TEST_F(Zone, EachRowOfThePopOutNumbersItselfInTheColourOfItsOwnCourse)
+{
+    serveMenu(QByteArray(PRACTICE_MENU) +
+              R"(<course id="2" class="listening"><unit id="30" class="practice-zone">
+        <exercise id="31" group="d" caption="Heard" href="heard.xml"/></unit></course>)");
+    signIn();
+    openPracticeZone();
+    const xml::NodeList exercises = proxy<lumio::LumioProxy>().menu().descendants("exercise");
+    const auto exercise = [&exercises](const QString& id) {
+        return *std::ranges::find_if(exercises,
+                                     [&id](const xml::Node& node) { return node.attribute("id") == id; });
+    };
+    send({TOLVANotifications::PRACTICE_ZONE_POPUP_SHOW,
+          xml::NodeList{exercise("25"), exercise("31"), exercise("24")}, "Mixed"});
+    QList<QColor> colours;
+    for (const QQuickItem* label : findAll("exerciseList/indexLabel"))
+        colours.append(label->property("color").value<QColor>());
+    EXPECT_THAT(colours, ElementsAre(QColor("#0E7C72"), QColor("#6552C8"), QColor("#1B2436")))
+        << "an exercise inside another takes the class of its unit, which has no colour of its own";
 }
 
 TEST_F(Zone, AQuestionZoneButtonIsEnabledAsTheItemThatItOpens)

@@ -112,6 +112,7 @@ TEST_F(Components, BindingsFollowTheCopyOfAnEnclosingComponent)
         {
             return id.toUpper() + values["n"].toString();
         }
+        bool hasCopyForId(const QString&) const override { return true; }
         bool isCopyLoaded() const override { return true; }
     };
     static Shouting source;

@@ -42,12 +42,28 @@ void CopyProxy::parseCopy(const QString& document)
     m_languages = std::move(languages);
 }
 
-CopyProxy::Literal CopyProxy::getLiteral(const QString& id) const
+const CopyProxy::Literal* CopyProxy::findLiteral(const QString& id) const
 {
     if (!m_languages)
         throw base::Error("Copy literals have not been loaded yet");
-    const Literal fallback = m_languages->value(getDefaultLanguageCode()).value(id, {.text = id});
-    return m_languages->value(m_languageCode).value(id, fallback);
+    for (const QString& code : {m_languageCode, getDefaultLanguageCode()}) {
+        if (const auto language = m_languages->constFind(code); language != m_languages->cend()) {
+            if (const auto literal = language->constFind(id); literal != language->cend())
+                return &*literal;
+        }
+    }
+    return nullptr;
+}
+
+CopyProxy::Literal CopyProxy::getLiteral(const QString& id) const
+{
+    const Literal* literal = findLiteral(id);
+    return literal ? *literal : Literal{.text = id};
+}
+
+bool CopyProxy::hasCopyForId(const QString& id) const
+{
+    return findLiteral(id) != nullptr;
 }
 
 QString CopyProxy::getCopyForId(const QString& id, const QVariantMap& values) const

@@ -21,6 +21,7 @@ public:
     void parseCopy(const QString& document);
 
     QString getCopyForId(const QString& id, const QVariantMap& values = {}) const override;
+    bool hasCopyForId(const QString& id) const override;
     QString getLanguageCode() const override { return m_languageCode; }
     QString getDefaultLanguageCode() const override { return "EN"; }
     bool isCopyLoaded() const override { return m_languages.has_value(); }
@@ -43,7 +44,9 @@ private:
     };
     using Literals = QHash<QString, Literal>;
 
-    /// In the current language, else in the default one, else the id itself.
+    /// In the current language, else in the default one, else none.
+    const Literal* findLiteral(const QString& id) const;
+    /// As `findLiteral`, else the id itself.
     Literal getLiteral(const QString& id) const;
 
     QString m_languageCode;

@@ -42,6 +42,7 @@ Rectangle {
             required property int index
             required property var modelData
             readonly property color accent: Theme.courseColor(skin.host.courseClass, "ExamPracticeColor")
+            readonly property string ownCourse: skin.host.rowCourses[index] ?? ""
 
             width: exerciseList.width
             horizontalPadding: 28
@@ -67,7 +68,8 @@ Rectangle {
                         anchors.centerIn: parent
                         text: row.index + 1
                         font: Theme.typeStyle(16, Font.Bold)
-                        color: row.accent
+                        color: Theme.isCourse(row.ownCourse)
+                               ? Theme.courseColor(row.ownCourse, "ExamPracticeColor") : Theme.ink
                         Accessible.ignored: true
                     }
                 }

@@ -15,6 +15,7 @@ struct CopyTable : ui::CopySource {
             text.replace('{' + value.key() + '}', value.value().toString());
         return text;
     }
+    bool hasCopyForId(const QString& id) const override { return texts.contains(id); }
     bool isCopyLoaded() const override { return true; }
 
     QMap<QString, QString> texts;

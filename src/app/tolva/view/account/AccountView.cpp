@@ -119,13 +119,7 @@ void AccountView::updateExamDate()
 void AccountView::openStudyGuide(int index) const
 {
     if (index >= 0 && index < STUDY_GUIDE_COUNT)
-        openLink(copy("studyGuideLink" + QString::number(index + 1)));
-}
-
-void AccountView::openLink(const QString& address) const
-{
-    if (!address.isEmpty())
-        device().urlOpener->open(address, "_blank");
+        openCopyLink("studyGuideLink" + QString::number(index + 1));
 }
 
 } // namespace tolva

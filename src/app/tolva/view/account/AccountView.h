@@ -53,8 +53,8 @@ public:
 
     /// Of 0 to 5. A guide without an address opens nothing.
     Q_INVOKABLE void openStudyGuide(int index) const;
-    Q_INVOKABLE void openStudyPlanner() const { openLink(copy("studyPlannerFVDownloadLink")); }
-    Q_INVOKABLE void openRegistration() const { openLink(copy("accountPageRegisterButtonLink")); }
+    Q_INVOKABLE void openStudyPlanner() const { openCopyLink("studyPlannerFVDownloadLink"); }
+    Q_INVOKABLE void openRegistration() const { openCopyLink("accountPageRegisterButtonLink"); }
 
     bool isPlatformiPad = false;
 
@@ -72,7 +72,6 @@ private:
     /// Selects the exam day, and lets the learner choose from today to a year ahead.
     void setUpDateField();
     void updateExamDate();
-    void openLink(const QString& address) const;
 
     std::shared_ptr<common::User> m_user;
     QDate m_examDay;

@@ -26,8 +26,7 @@ int HelpView::pageAt(qreal scrollPosition, qreal viewportWidth)
 
 void HelpView::openRegistration() const
 {
-    if (const QString address = copy("helpPageRegisterButtonLink"); !address.isEmpty())
-        device().urlOpener->open(address, "_blank");
+    openCopyLink("helpPageRegisterButtonLink");
 }
 
 } // namespace tolva

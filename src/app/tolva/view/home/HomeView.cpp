@@ -85,12 +85,7 @@ void HomeView::openPracticeTest()
 void HomeView::rate() const
 {
     if (isPlatformipad || isPlatformAndroid)
-        openLink(isPlatformipad ? "ipadRateLink" : "androidRateLink");
-}
-
-void HomeView::openLink(const QString& copyId) const
-{
-    device().urlOpener->open(copy(copyId));
+        openCopyLink(isPlatformipad ? "ipadRateLink" : "androidRateLink");
 }
 
 } // namespace tolva

@@ -28,8 +28,8 @@ public:
 
     Q_INVOKABLE void selectCourse(const QString& courseClass);
     Q_INVOKABLE void openPracticeTest();
-    Q_INVOKABLE void openRegistration() const { openLink("homePageRegisterButtonLink"); }
-    Q_INVOKABLE void downloadStudyPlanner() const { openLink("studyPlannerFVDownloadLink"); }
+    Q_INVOKABLE void openRegistration() const { openCopyLink("homePageRegisterButtonLink"); }
+    Q_INVOKABLE void downloadStudyPlanner() const { openCopyLink("studyPlannerFVDownloadLink"); }
     Q_INVOKABLE void rate() const;
 
     bool isPlatformipad = false;
@@ -50,7 +50,6 @@ private:
     QString examNotice(const QDateTime& examDate) const;
     /// The exercise that the practice-test button opens; null when the reading course has none.
     xml::Node practiceTestButtonData() const;
-    void openLink(const QString& copyId) const;
 
     QString m_fullName;
     QString m_noticeText;

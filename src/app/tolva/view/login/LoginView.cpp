@@ -21,9 +21,9 @@ QString LoginView::productVersionText() const
 void LoginView::openStorePage()
 {
     if (settings().isPlatformiPad)
-        device().urlOpener->open(copy("ipadRateLink"));
+        openCopyLink("ipadRateLink");
     else if (settings().isPlatformAndroid)
-        device().urlOpener->open(copy("androidRateLink"));
+        openCopyLink("androidRateLink");
 }
 
 } // namespace tolva

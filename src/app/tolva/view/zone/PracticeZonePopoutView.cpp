@@ -13,8 +13,11 @@ void PracticeZonePopoutView::setGroup(const QString& caption, const xml::NodeLis
                         ? QString()
                         : util::XmlUtils::searchUpForNode(exercises.front(), "course").attribute("class");
     m_rows.clear();
-    for (const xml::Node& exercise : exercises)
+    m_rowCourses.clear();
+    for (const xml::Node& exercise : exercises) {
         m_rows.append(QVariant::fromValue(MenuRow::of(exercise)));
+        m_rowCourses.append(exercise.parent().parent().attribute("class"));
+    }
     emit groupChanged();
 }
 

@@ -12,6 +12,9 @@ class PracticeZonePopoutView : public lumio::LumioView {
     Q_PROPERTY(QString courseClass MEMBER m_courseClass NOTIFY groupChanged)
     /// A `MenuRow` for each exercise.
     Q_PROPERTY(QVariantList rows MEMBER m_rows NOTIFY groupChanged)
+    /// For each row, the class of its exercise's grandparent, which is its course unless the exercise lies
+    /// inside another one. A row's index takes the colour of that course.
+    Q_PROPERTY(QStringList rowCourses MEMBER m_rowCourses NOTIFY groupChanged)
 
 public:
     void setGroup(const QString& caption, const xml::NodeList& exercises);
@@ -27,6 +30,7 @@ private:
     QString m_courseClass;
     xml::NodeList m_exercises;
     QVariantList m_rows;
+    QStringList m_rowCourses;
 };
 
 } // namespace tolva

@@ -13,7 +13,7 @@ void EndingView::openQuestionnaire()
 
 void EndingView::openMore()
 {
-    device().urlOpener->open(copy("moreURL"), "_self");
+    openCopyLink("moreURL", "_self");
 }
 
 } // namespace lumio

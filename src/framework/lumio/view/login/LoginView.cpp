@@ -108,7 +108,7 @@ void LoginView::openForgottenPasswordPage()
     const QVariantMap values{{"productCode", QUrl::toPercentEncoding(config->productCode)},
                              {"rootID", QUrl::toPercentEncoding(rootID)},
                              {"loginOption", m_settings.loginOption}};
-    device().urlOpener->open(copy("forgotPasswordLink", values), "_new");
+    openCopyLink("forgotPasswordLink", "_new", values);
 }
 
 void LoginView::setSelectedProductCode(const QString& code)

@@ -26,8 +26,7 @@ void RecorderView::onSkinAttached()
     const WaveformView* control = recordWaveformView();
     base::on(control, &WaveformView::minimize, this, [this] { setCurrentState("minimized"); });
     base::on(control, &WaveformView::maximize, this, [this] { setCurrentState("full"); });
-    base::on(control, &WaveformView::help, this,
-             [this] { device().urlOpener->open(copy("recorderHelpURL")); });
+    base::on(control, &WaveformView::help, this, [this] { openCopyLink("recorderHelpURL"); });
     base::on(control, &WaveformView::compare, this, [this] {
         setCurrentState("compare");
         emit compare();
