@@ -107,7 +107,11 @@ TEST_F(Windows, ABubbleStandsOverItsAnswerUntilTheNextTap)
     dragNode("w-because", "q1");
     settle();
     EXPECT_EQ(findAll("smallFeedbackContainer").size(), 1);
-    EXPECT_GT(centreOf(item("smallFeedbackContainer")).y(), pointOf("q1").y()) << "there is no room above";
+    screenshot("bubble-top");
+    const QQuickItem& bubble = item("smallFeedbackContainer");
+    EXPECT_EQ(bubble.mapToScene({}).y(), item("bodyGroup").mapToScene({}).y())
+        << "with no room above, the bubble moves down only as far as the top of the scrolling text";
+    EXPECT_NEAR(centreOf(bubble).x() - pointOf("q1").x(), 0, 5);
     tapAt({900, 600});
     EXPECT_EQ(noteText(), "");
 }

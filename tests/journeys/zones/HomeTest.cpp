@@ -1,4 +1,5 @@
 #include "app/tolva/view/home/HomeView.h"
+#include "app/tolva/view/zone/ZoneView.h"
 #include "framework/common/model/LoginProxy.h"
 #include "tests/journeys/zones/ZonesTest.h"
 
@@ -84,6 +85,34 @@ TEST_F(Home, AButtonWhoseLinkIsMissingFromTheTextsOpensNothing)
 
     tap("studyGuide1");
     EXPECT_EQ(device.browser.opened.size(), 1) << "a link that is there still opens";
+}
+
+TEST_F(Home, TheShellScreensKnowThePlatformTheLearnerAndThePictureFolders)
+{
+    for (const auto& [version, ipad, android] :
+         {std::tuple("IOS 16,0,0,0", true, false), {"AND 13,0,0,0", false, true}}) {
+        device.runtime.version = version;
+        device.runtime.language = "zh-CN";
+        launch();
+        signIn();
+        const auto check = [&](const ScreenView* screen) {
+            ASSERT_NE(screen, nullptr);
+            EXPECT_TRUE(screen->property("isPlatformTablet").toBool());
+            EXPECT_EQ(screen->property("isPlatformipad").toBool(), ipad);
+            EXPECT_EQ(screen->property("isPlatformAndroid").toBool(), android);
+            EXPECT_THAT(screen->property("assetFolder").toString().toStdString(), testing::EndsWith("/en/"));
+            EXPECT_THAT(screen->property("languageAssetFolder").toString().toStdString(),
+                        testing::EndsWith("/zh/"));
+            EXPECT_EQ(screen->property("user").value<Learner>().fullName, "Sam Okafor");
+            EXPECT_THAT(screen->formatDate(QDateTime({2025, 3, 10}, {9, 0})).toStdString(),
+                        testing::HasSubstr("2025"));
+        };
+        check(view<TitleView>());
+        check(view<HomeView>());
+        openCourse("reading");
+        check(view<ZoneView>());
+        signOut();
+    }
 }
 
 TEST_F(Home, RefusesDisabledAndMissingCourses)

@@ -92,13 +92,36 @@ void styleTitleBar(ui::TitleWindow& window, const textLayout::XHTMLCSS& css, con
         window.setStyle("popUpBarAlpha", opacity);
 }
 
-/// Centred above the answer, unless the edges of the section would cut it off there.
+/// Where the children of `item` can be seen: what neither the window nor a clipping item at or above it cuts
+/// off, in the item's coordinates.
+QRectF visibleRect(const QQuickItem& item)
+{
+    QRectF visible = item.mapRectFromScene(QRectF(QPointF(), item.window()->size()));
+    for (const QQuickItem* clipping = &item; clipping; clipping = clipping->parentItem()) {
+        if (clipping->clip())
+            visible &= item.mapRectFromItem(clipping, QRectF(QPointF(), clipping->size()));
+    }
+    return visible;
+}
+
+/// `wanted`, moved the least distance that brings [wanted, wanted + length] inside [low, high]; the low edge
+/// wins when it does not fit.
+qreal nearestInside(qreal wanted, qreal length, qreal low, qreal high)
+{
+    return std::max(low, std::min(wanted, high - length));
+}
+
+/// Centred over the answer, 3 to the left, its top 45 above the answer's top; where the visible part of the
+/// text would cut it off there, moved the least distance that shows it whole.
 QPointF bubblePosition(const NoteView& bubble, const QRectF& answer, const QQuickItem& section)
 {
-    constexpr qreal RISE = 45;
-    const qreal x = answer.x() - (bubble.textWidth() - answer.width()) / 2 - 3;
-    const qreal y = answer.y() >= RISE ? answer.y() - RISE : answer.bottom() + RISE - bubble.height();
-    return QPointF(std::max(0.0, std::min(x, section.width() - bubble.width())), y).toPoint();
+    const QPointF wanted(answer.x() - (bubble.textWidth() - answer.width()) / 2 - 3, answer.y() - 45);
+    const QRectF visible = visibleRect(section);
+    if (visible.isEmpty())
+        return wanted;
+    return QPointF(nearestInside(wanted.x(), bubble.width(), visible.left(), visible.right()),
+                   nearestInside(wanted.y(), bubble.height(), visible.top(), visible.bottom()))
+        .toPoint();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/tolva/Exam.h"
 #include "app/tolva/TOLVANotifications.h"
+#include "app/tolva/view/ScreenMediation.h"
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/common/model/LoginProxy.h"
 
@@ -17,12 +18,7 @@ void HomeMediator::onRegister()
                          Exam::registrationUrl(view().config->registerURL));
     });
 
-    if (const auto user = proxy<common::LoginProxy>().user())
-        view().setUser(*user);
-
-    const auto& configProxy = proxy<common::ConfigProxy>();
-    view().isPlatformipad = configProxy.isPlatformTablet() && configProxy.isPlatformiPad();
-    view().isPlatformAndroid = configProxy.isPlatformTablet() && configProxy.isPlatformAndroid();
+    handScreenMembers(view());
 }
 
 } // namespace tolva

@@ -19,6 +19,7 @@ const auto logger = base::Logger::of<HomeView>();
 
 void HomeView::setUser(const common::User& user)
 {
+    ScreenView::setUser(user);
     m_fullName = user.fullName;
     m_noticeText = examNotice(user.examDate());
     emit userChanged();
@@ -84,8 +85,8 @@ void HomeView::openPracticeTest()
 
 void HomeView::rate() const
 {
-    if (isPlatformipad || isPlatformAndroid)
-        openCopyLink(isPlatformipad ? "ipadRateLink" : "androidRateLink");
+    if (isPlatformipad() || isPlatformAndroid())
+        openCopyLink(isPlatformipad() ? "ipadRateLink" : "androidRateLink");
 }
 
 } // namespace tolva

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/lumio/view/base/LumioView.h"
+#include "app/tolva/view/ScreenView.h"
 
 namespace common {
 class User;
@@ -9,7 +9,7 @@ class User;
 namespace tolva {
 
 /// Greets the learner and offers the four courses, a practice test and some outward links.
-class HomeView : public lumio::LumioView {
+class HomeView : public tolva::ScreenView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString fullName MEMBER m_fullName NOTIFY userChanged)
@@ -20,7 +20,7 @@ class HomeView : public lumio::LumioView {
 
 public:
     /// Works the exam-date notice out; it does not change while the screen is shown.
-    void setUser(const common::User& user);
+    void setUser(const common::User& user) override;
 
     QStringList disabledCourses() const;
     bool isPracticeTestEnabled() const;
@@ -31,9 +31,6 @@ public:
     Q_INVOKABLE void openRegistration() const { openCopyLink("homePageRegisterButtonLink"); }
     Q_INVOKABLE void downloadStudyPlanner() const { openCopyLink("studyPlannerFVDownloadLink"); }
     Q_INVOKABLE void rate() const;
-
-    bool isPlatformipad = false;
-    bool isPlatformAndroid = false;
 
 signals:
     void courseSelect(const xml::Node& course);

@@ -2,6 +2,7 @@
 
 #include "app/tolva/Exam.h"
 #include "app/tolva/TOLVANotifications.h"
+#include "app/tolva/view/ScreenMediation.h"
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/common/model/LoginProxy.h"
@@ -16,8 +17,7 @@ void TitleMediator::onRegister()
 {
     ViewMediator::onRegister();
     auto& configProxy = proxy<common::ConfigProxy>();
-    if (const auto user = proxy<common::LoginProxy>().user())
-        view().setUser(*user);
+    handScreenMembers(view());
     view().configID = configProxy.getConfig().configID;
     if (view().productCode().isEmpty())
         view().setProductCode(TOLVAApplication::ACADEMIC_MODULE);

@@ -74,6 +74,7 @@ QString TitleView::productVersionText() const
 
 void TitleView::setUser(const common::User& user)
 {
+    ScreenView::setUser(user);
     const QDateTime exam = user.examDate();
     const qint64 days = exam.isValid() ? util::DateUtil::dateDiff(device().scheduler->now(), exam, "d") : 0;
     const QStringList countdown{copy("lessThan"), QString::number(days), copy(days == 1 ? "day" : "days"),

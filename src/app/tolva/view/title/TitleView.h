@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/lumio/view/base/LumioView.h"
+#include "app/tolva/view/ScreenView.h"
 #include "platform/device/Scheduler.h"
 
 namespace common {
@@ -11,7 +11,7 @@ namespace tolva {
 
 /// The shell of the signed-in application: seven tabs, and a state that names what is in front of them.
 /// The selection in the menu sets the state, and the state pushes and pops the zone and exercise screens.
-class TitleView : public lumio::LumioView {
+class TitleView : public tolva::ScreenView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString productVersionText READ productVersionText NOTIFY productVersionTextChanged)
@@ -27,7 +27,7 @@ public:
     TitleView();
 
     QString productVersionText() const;
-    void setUser(const common::User& user);
+    void setUser(const common::User& user) override;
     void setSelectedNode(const xml::Node& node);
     /// Before the skin arrives: gives a tab of the build its first view.
     void setFirstView(const QString& tab, ui::ViewClass view);

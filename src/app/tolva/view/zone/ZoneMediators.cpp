@@ -1,6 +1,7 @@
 #include "app/tolva/view/zone/ZoneMediators.h"
 
 #include "app/tolva/TOLVANotifications.h"
+#include "app/tolva/view/ScreenMediation.h"
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
 
@@ -12,7 +13,7 @@ void ZoneMediator::onRegister()
 {
     ViewMediator::onRegister();
     auto& configProxy = proxy<common::ConfigProxy>();
-    view().isPlatformTablet = configProxy.isPlatformTablet();
+    handScreenMembers(view());
     const common::DirectStart start = configProxy.getDirectStart();
     view().isDirectLinkStart = !start.isEmpty();
     view().isCourseDirectLink =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/lumio/view/base/LumioView.h"
+#include "app/tolva/view/ScreenView.h"
 
 namespace ui {
 class TabbedViewNavigator;
@@ -9,14 +9,13 @@ class TabbedViewNavigator;
 namespace tolva {
 
 /// One course: the wheel that changes it, and its four sections as tabs.
-class ZoneView : public lumio::LumioView {
+class ZoneView : public tolva::ScreenView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY courseChanged)
     Q_PROPERTY(QStringList disabledCourses MEMBER m_disabledCourses NOTIFY disabledCoursesChanged)
     Q_PROPERTY(bool selectorVisible MEMBER m_selectorVisible NOTIFY selectorVisibleChanged)
-    Q_PROPERTY(bool isPlatformTablet MEMBER isPlatformTablet CONSTANT)
 
 public:
     const xml::Node& course() const { return m_course; }
@@ -27,7 +26,6 @@ public:
     void setSelectorInforButtonVisible(bool visible);
 
     // The mediator sets these before the skin is made.
-    bool isPlatformTablet = false;
     /// The configuration names a direct start.
     bool isDirectLinkStart = false;
     /// The start names this course alone. One that names a unit or an exercise locks the sections of the
