@@ -28,6 +28,7 @@ SkinStyleSheet {
 
     // Title, home and zones
     SkinRule { view: "tolva::TitleView"; skin: "tolvakite/TitleSkin.qml" }
+    SkinRule { view: "tolva::InforButton"; skin: "tolva/title/InforButtonSkin.qml" }
     SkinRule { view: "tolva::HomeView"; skin: "tolvakite/HomeSkin.qml" }
     SkinRule { view: "tolva::CourseBarRenderer"; skin: "tolva/home/CourseBarRendererSkin.qml" }
     SkinRule { view: "tolva::ZoneView"; skin: "tolva/zone/ZoneSkin.qml" }

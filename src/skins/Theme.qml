@@ -31,6 +31,8 @@ QtObject {
     readonly property color disabledColor: "#C4C7CE"
     readonly property color modalCover: "#5216304F"
     readonly property color underlay: "#1A16304F"
+    // The title bar of a window that another window covers.
+    readonly property color inactiveBar: "#5B616B"
 
     // The desktop's progress tabs: resting, under the pointer and selected.
     readonly property color progressTabRest: "#CCCCCC"

@@ -9,6 +9,22 @@ namespace ui {
 PopUpManager::PopUpManager(Stage& stage)
     : m_stage(stage), m_applicationLayer(makeLayer(1)), m_popUpLayer(makeLayer(2))
 {
+    connect(this, &PopUpManager::popUpsChanged, this, &PopUpManager::activateFrontWindow);
+}
+
+void PopUpManager::activateFrontWindow()
+{
+    // The front window is the top one of the pop-up layer, else the top one of the application layer.
+    const QList<TitleWindow*> windows = titleWindows();
+    const auto inPopUpLayer = [this](const TitleWindow* window) {
+        return window->parentItem() == m_popUpLayer;
+    };
+    const auto lastInPopUpLayer = std::find_if(windows.rbegin(), windows.rend(), inPopUpLayer);
+    const TitleWindow* front = lastInPopUpLayer != windows.rend() ? *lastInPopUpLayer
+                               : windows.isEmpty()                ? nullptr
+                                                                  : windows.last();
+    for (TitleWindow* window : windows)
+        window->setActive(window == front);
 }
 
 QQuickItem* PopUpManager::makeLayer(qreal z)

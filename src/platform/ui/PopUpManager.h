@@ -38,6 +38,7 @@ signals:
 
 private:
     QQuickItem* makeLayer(qreal z);
+    void activateFrontWindow();
     void coverBelow(QQuickItem& popUp, QQuickItem& layer);
 
     Stage& m_stage;

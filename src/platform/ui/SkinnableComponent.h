@@ -56,7 +56,7 @@ public:
     const QVariantMap& styles() const { return m_styles; }
     void setStyle(const QString& name, const QVariant& value);
     /// This component's value, else the style sheet's; invalid when neither has one.
-    QVariant getStyle(const QString& name) const;
+    Q_INVOKABLE QVariant getStyle(const QString& name) const;
 
     /// A text from the nearest copy source at or above this component; empty while there is none or it is
     /// not loaded. A QML binding that calls this follows `copyChanged`.

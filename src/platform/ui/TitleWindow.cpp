@@ -19,6 +19,29 @@ TitleWindow::TitleWindow(const QString& styleName)
 {
     setStyleName(styleName);
     listen<CloseEvent>(this, [this](const CloseEvent&) { close(); });
+    connect(this, &QQuickItem::enabledChanged, this, &TitleWindow::updateState);
+    updateState();
+}
+
+void TitleWindow::updateState()
+{
+    const QString state = !isEnabled() ? "disabled" : m_active ? "normal" : "inactive";
+    setCurrentState(m_controlBarContent ? state + "WithControlBar" : state);
+}
+
+void TitleWindow::setActive(bool active)
+{
+    if (base::assign(this, m_active, active, &TitleWindow::activeChanged))
+        updateState();
+}
+
+void TitleWindow::setControlBarContent(QQuickItem* content)
+{
+    dispose(std::exchange(m_controlBarContent, content));
+    if (content)
+        content->setParent(this);
+    emit controlBarContentChanged();
+    updateState();
 }
 
 void TitleWindow::setTitle(const QString& title)

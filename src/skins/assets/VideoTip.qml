@@ -6,6 +6,8 @@ Item {
     id: tip
 
     property alias text: label.text
+    property alias textFont: label.font
+    property real sidePadding: Theme.gap
 
     width: 159
     height: 65
@@ -27,8 +29,8 @@ Item {
         TextLabel {
             id: label
             anchors.fill: parent
-            leftPadding: Theme.gap
-            rightPadding: Theme.gap
+            leftPadding: tip.sidePadding
+            rightPadding: tip.sidePadding
             font: Theme.label
             color: Theme.navy
             verticalAlignment: Text.AlignVCenter

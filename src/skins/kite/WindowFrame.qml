@@ -3,7 +3,8 @@ import Bandwise.Platform
 import Bandwise.Skins
 
 // The frame that all title-window skins share. The window's styles `popUpBarColor`, `popUpBarAlpha` and
-// `popUpBarTextColor` paint the title bar.
+// `popUpBarTextColor` paint the title bar, `borderColor` and `borderAlpha` the border, and `cornerRadius` rounds
+// the bottom while there is a control bar.
 Item {
     id: frame
 
@@ -17,6 +18,13 @@ Item {
     property bool borderVisible: false
     // The gap around the background and the contents, which a skin without a border may ask for.
     property real inset: 0
+    // Behind another window, the title bar of a skin that dims turns this flat grey.
+    property bool dimsWhenInactive: false
+    property color backgroundColor: Theme.card
+    readonly property bool inactive: host.currentState.startsWith("inactive")
+    readonly property bool withControls: host.currentState.endsWith("WithControlBar")
+    readonly property real shownBottomRadius: withControls ? host.styles["cornerRadius"] ?? bottomRadius : bottomRadius
+    readonly property real controlBarHeight: withControls ? controlBar.implicitHeight + 2 * Theme.gap : 0
     property color barColor: host.styles["popUpBarColor"] ?? Theme.navy
     readonly property real barAlpha: host.styles["popUpBarAlpha"] ?? 1
     readonly property color barTextColor: host.styles["popUpBarTextColor"] ?? Theme.card
@@ -24,22 +32,23 @@ Item {
     default property alias barItems: topGroup.data
 
     implicitWidth: Math.max(minimumSize.width, Math.min(content.implicitWidth + 2 * inset, maximumSize.width))
-    implicitHeight: Math.max(minimumSize.height, Math.min(content.y + content.implicitHeight + inset,
+    implicitHeight: Math.max(minimumSize.height, Math.min(content.y + content.implicitHeight + controlBarHeight + inset,
                                                              maximumSize.height))
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.Dialog
     Accessible.name: host.title
 
-    // A window that has no cover behind it stands out by a border and a flat underlay.
+    // A window that has no cover behind it stands out by a border and a flat underlay, which falls further and
+    // darker while another window lies in front.
     Rectangle {
         objectName: "dropShadow"
         x: -4
-        y: 2
+        y: frame.inactive ? 7 : 2
         width: frame.width + 8
-        height: frame.height + 6
+        height: frame.height + 6 - y + 2
         radius: frame.topRadius + 4
         visible: frame.host.styles["dropShadowVisible"] ?? frame.borderVisible
-        color: Theme.underlay
+        color: frame.inactive ? Qt.alpha(Theme.navy, 0.22) : Theme.underlay
     }
 
     InputShield {
@@ -50,9 +59,9 @@ Item {
         objectName: "background"
         anchors.fill: parent
         anchors.margins: frame.inset
-        color: Theme.card
+        color: frame.backgroundColor
         topRadius: frame.topRadius
-        bottomRadius: frame.bottomRadius
+        bottomRadius: frame.shownBottomRadius
     }
 
     Item {
@@ -67,7 +76,8 @@ Item {
         CornerBox {
             objectName: "tbFill"
             anchors.fill: parent
-            color: Qt.tint(Theme.card, Qt.alpha(frame.barColor, frame.barAlpha))
+            color: frame.dimsWhenInactive && frame.inactive ? Theme.inactiveBar
+                                                             : Qt.tint(Theme.card, Qt.alpha(frame.barColor, frame.barAlpha))
             topRadius: frame.topRadius
         }
         TextLabel {
@@ -101,8 +111,35 @@ Item {
         x: frame.inset
         y: frame.inset + frame.barHeight
         width: frame.width - 2 * frame.inset
-        height: frame.height - y - frame.inset
+        height: frame.height - y - frame.controlBarHeight - frame.inset
         item: frame.host.content
+    }
+
+    // The control bar, along the bottom edge, with the rounding that the bottom corners take meanwhile.
+    CornerBox {
+        objectName: "bottomGroup"
+        x: frame.inset
+        y: frame.height - frame.inset - height
+        width: frame.width - 2 * frame.inset
+        height: frame.controlBarHeight
+        visible: frame.withControls
+        color: Theme.paper
+        bottomRadius: frame.shownBottomRadius
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.hairline
+        }
+        Slot {
+            id: controlBar
+
+            objectName: "controlBarGroup"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.padding
+            anchors.verticalCenter: parent.verticalCenter
+            item: frame.withControls ? frame.host.controlBarContent : null
+        }
     }
 
     Rectangle {
@@ -111,6 +148,6 @@ Item {
         visible: frame.borderVisible
         color: "transparent"
         radius: frame.topRadius
-        border.color: frame.barColor
+        border.color: Qt.alpha(frame.host.styles["borderColor"] ?? frame.barColor, frame.host.styles["borderAlpha"] ?? 1)
     }
 }

@@ -15,6 +15,11 @@ Scroller {
     contentHeight: Math.max(height, 640)
     interactive: contentHeight > height
 
+    // The module is Academic for every code but General Training's.
+    function getProductModule(productCode: string): string {
+        return host.copy(productCode === "53" ? "GT" : "AC");
+    }
+
     Rectangle {
         width: skin.width
         height: 176
@@ -108,6 +113,39 @@ Scroller {
         textBackgroundColor: Theme.readingExamPracticeColor
         enabled: skin.host.practiceTestEnabled
         onClicked: skin.host.openPracticeTest()
+    }
+
+    // The first practice test, its number and the module that it belongs to.
+    Rectangle {
+        objectName: "practiceTestTag"
+        x: practiceTest.x + Theme.largeGap
+        y: practiceTest.y + Theme.largeGap
+        width: tag.width + 2 * Theme.smallGap
+        height: 28
+        radius: height / 2
+        color: Theme.card
+        visible: skin.host.practiceTestEnabled
+
+        Row {
+            id: tag
+
+            anchors.centerIn: parent
+            spacing: 6
+
+            TextLabel {
+                objectName: "indexLabel"
+                text: "1"
+                font: Theme.typeStyle(13, Font.Bold)
+                color: Theme.readingExamPracticeColor
+            }
+            TextLabel {
+                objectName: "moduleLabel"
+                text: skin.getProductModule(skin.host.productCode)
+                font: Theme.label
+                color: Theme.readingExamPracticeDarkColor
+                wrapMode: Text.NoWrap
+            }
+        }
     }
 
     RegisterInfoButton {

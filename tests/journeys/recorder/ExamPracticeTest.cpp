@@ -106,6 +106,47 @@ TEST_F(ExamPractice, GeneralTrainingEndsItsReadingTestsWithAnOnScreenTestOfItsOw
               "Practice test: the leisure centre");
 }
 
+TEST_F(ExamPractice, TheListFollowsTheFingerAndASmallDragStopsTheSoundAndTheTimer)
+{
+    for (const Pointer kind : {Pointer::Touch, Pointer::Mouse}) {
+        pointer = kind;
+        openExamPractice("listening");
+        tap("page0/playComponent");
+        advance(1s);
+        ASSERT_TRUE(device.loudspeaker.isSounding());
+
+        const QQuickItem& list = item("list");
+        const qreal rest = list.property("contentX").toReal();
+        const QPointF start = centreOf(item("page0/practiceTestButton"));
+        press(start);
+        for (int step = 1; step <= 4; ++step) {
+            advance(200ms);
+            moveTo(start - QPointF(15 * step, 0));
+        }
+        EXPECT_GT(list.property("contentX").toReal(), rest + 20) << "the page moves with the finger";
+        EXPECT_FALSE(device.loudspeaker.isSounding());
+        release(start - QPointF(60, 0));
+        settle();
+        EXPECT_TRUE(device.browser.opened.isEmpty()) << "a drag is no tap";
+        signOut();
+
+        openExamPractice("reading");
+        tap("startButton");
+        advance(10s);
+        const QPointF caption = centreOf(item("page0/captionLabel"));
+        press(caption);
+        for (int step = 1; step <= 4; ++step) {
+            advance(200ms);
+            moveTo(caption - QPointF(15 * step, 0));
+        }
+        EXPECT_GT(item("list").property("contentX").toReal(), 0) << "the page moves with the finger";
+        EXPECT_TRUE(sees("startButton")) << "the timer stopped while the page was still being dragged";
+        release(caption - QPointF(30, 0));
+        settle();
+        signOut();
+    }
+}
+
 TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)
 {
     for (const auto& [course, firstSection, rest] :

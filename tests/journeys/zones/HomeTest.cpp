@@ -115,6 +115,31 @@ TEST_F(Home, TheShellScreensKnowThePlatformTheLearnerAndThePictureFolders)
     }
 }
 
+TEST_F(Home, ThePracticeTestIsAcademicForEveryModuleCodeButGeneralTrainings)
+{
+    signIn(NEWCOMER, "53");
+    EXPECT_EQ(textOf("practiceTestTag/moduleLabel"), "General Training");
+    QQuickItem* skin = view<HomeView>()->skin();
+    for (const auto& [code, module] :
+         {std::pair{"52", "Academic"}, {"53", "General Training"}, {"", "Academic"}, {"52,53", "Academic"}}) {
+        QString shown;
+        ASSERT_TRUE(QMetaObject::invokeMethod(skin, "getProductModule", Q_RETURN_ARG(QString, shown),
+                                              Q_ARG(QString, code)));
+        EXPECT_EQ(shown, module) << code;
+    }
+}
+
+TEST_F(Home, OnTheProfileTheExamLogoStands25FromTheLeftEdgeAndAlone)
+{
+    signIn();
+    EXPECT_TRUE(sees("QuorvaneQuillonLogo") && sees("GreyCircles"));
+    tapAndSettle("myProfileViewNavigatorTab");
+    EXPECT_EQ(titleState(), "account");
+    EXPECT_EQ(item("TOLVALogo").mapToScene({}).x(), 25);
+    EXPECT_FALSE(sees("QuorvaneQuillonLogo") || sees("GreyCircles"));
+    screenshot("profile-title");
+}
+
 TEST_F(Home, RefusesDisabledAndMissingCourses)
 {
     serveMenu(

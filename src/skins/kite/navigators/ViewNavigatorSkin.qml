@@ -14,6 +14,7 @@ Item {
 
     PaddableActionBarSkin {
         objectName: "actionBar"
+        navigator: skin.host
         width: skin.width
         visible: skin.host.actionBarVisible
         navigationContent: skin.host.shownNavigationContent

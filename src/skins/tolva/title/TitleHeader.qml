@@ -9,12 +9,15 @@ Item {
     property string moduleName
     property bool decorated: true
 
+    objectName: "titleHeader"
+
     component Divider: Rectangle {
         implicitWidth: 1
         color: Theme.disabledColor
     }
 
     RowLayout {
+        // With the bar's margin, the exam's logo stands 25 from the left edge of the screen.
         x: 5
         height: header.height
         spacing: Theme.gap

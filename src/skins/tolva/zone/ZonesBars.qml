@@ -36,6 +36,17 @@ Rectangle {
         }
     }
 
+    // The speaking course speaks from the sun.
+    Picture {
+        objectName: "speakingIcon"
+        x: bars.width - 66 - width / 2
+        y: bars.height - 26 - height / 2
+        width: 30
+        height: 27
+        visible: bars.courseClass === "speaking"
+        path: "assets/speakingIcon.svg"
+    }
+
     Rectangle {
         y: bars.height - height
         width: bars.width
@@ -60,14 +71,27 @@ Rectangle {
             font: Theme.title
             color: Theme.card
         }
-        TextLabel {
-            id: instructionLabel
-            objectName: bars.instructionName
-            width: bars.width - 208
-            font: Theme.typeStyle(bars.instructionFontSize, Font.Normal)
-            color: Theme.courseColor(bars.courseClass, "Tint")
-            lineHeight: 20
-            lineHeightMode: Text.FixedHeight
+        Row {
+            spacing: Theme.smallGap
+
+            Picture {
+                id: arrow
+                objectName: "speakingarrow"
+                y: 4
+                width: 6
+                height: 12
+                visible: bars.courseClass === "speaking" && instructionLabel.text !== ""
+                path: "assets/speakingarrow.svg"
+            }
+            TextLabel {
+                id: instructionLabel
+                objectName: bars.instructionName
+                width: bars.width - 208 - (arrow.visible ? arrow.width + Theme.smallGap : 0)
+                font: Theme.typeStyle(bars.instructionFontSize, Font.Normal)
+                color: Theme.courseColor(bars.courseClass, "Tint")
+                lineHeight: 20
+                lineHeightMode: Text.FixedHeight
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "app/tolva/view/help/HelpView.h"
 #include "app/tolva/view/home/HomeView.h"
 #include "app/tolva/view/support/SupportView.h"
+#include "app/tolva/view/title/InforButton.h"
 #include "app/tolva/view/zone/ZoneView.h"
 #include "framework/common/vo/manageable/User.h"
 #include "framework/lumio/view/exercise/ExerciseView.h"
@@ -142,6 +143,12 @@ void TitleView::onSkinAttached()
             tab->setFirstView(first);
     }
     setNavStateMap(*sections, viewsByState());
+
+    if (auto* info = part<InforButton>("topInforButton")) {
+        const auto show = [this, info] { info->setRichTextFlow(m_infoButtonText); };
+        connect(this, &TitleView::infoButtonTextChanged, info, show);
+        show();
+    }
 }
 
 void TitleView::onRemovedFromStage()

@@ -20,6 +20,9 @@ class TitleView : public tolva::ScreenView {
     Q_PROPERTY(QString noticeText MEMBER m_noticeText NOTIFY noticeTextChanged)
     /// A word on the course that was selected last.
     Q_PROPERTY(QString infoButtonText MEMBER m_infoButtonText NOTIFY infoButtonTextChanged)
+    /// The same text as rich text: the markup that an `InforButton` imports. The optional `topInforButton`
+    /// shows it.
+    Q_PROPERTY(QString inforButtonTextFlow MEMBER m_infoButtonText NOTIFY infoButtonTextChanged)
     /// False while a return to the menu is under way.
     Q_PROPERTY(bool logoutEnabled MEMBER m_logoutEnabled NOTIFY logoutEnabledChanged)
 

@@ -1,0 +1,132 @@
+#include "app/tolva/view/title/InforButton.h"
+#include "platform/ui/ViewNavigator.h"
+#include "tests/support/StageTest.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using ShellControls = support::StageTest;
+
+/// The bounds of what is drawn over the white page within `area`.
+QRect drawnBounds(const QImage& image, const QRect& area)
+{
+    QRect drawn;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != Qt::white)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    return drawn;
+}
+
+TEST_F(ShellControls, EachDrawingScalesToTheSizeThatItIsGiven)
+{
+    for (const auto& [file, box] : {std::pair{"speakingarrow", QSizeF(12.728, 25.4561)},
+                                    {"speakingIcon", QSizeF(44.625, 39.7949)},
+                                    {"Restart", QSizeF(27.5811, 30.2456)}}) {
+        SCOPED_TRACE(file);
+        for (const qreal scale : {1.0, 4.0}) {
+            QQuickItem& picture =
+                showQml(QString("Rectangle { width: 200; height: 200; color: 'white'; Picture {"
+                                "x: 10; y: 10; width: %1; height: %2; path: 'assets/%3.svg' } }")
+                            .arg(box.width() * scale)
+                            .arg(box.height() * scale)
+                            .arg(file));
+            const QRect drawn = drawnBounds(screenshot("graphic"), QRect(0, 0, 200, 200));
+            EXPECT_GE(drawn.width(), 0.7 * box.width() * scale);
+            EXPECT_GE(drawn.height(), 0.7 * box.height() * scale);
+            EXPECT_TRUE(QRect(10, 10, std::ceil(box.width() * scale), std::ceil(box.height() * scale))
+                            .contains(drawn));
+            delete &picture;
+        }
+    }
+}
+
+TEST_F(ShellControls, TheChineseVideoTipShowsItsTextWholeInTheSameCallout)
+{
+    QQuickItem& tip =
+        showQml("VideoChineseTip { x: 20; y: 20; text: '点击这里选择另一段视频，或者听一听考官的话。' }");
+    EXPECT_EQ(tip.size(), QSizeF(159, 65));
+    screenshot("video-tip-zh");
+    expectReadableTexts(tip, QRectF(tip.mapToScene({}), tip.size()));
+}
+
+TEST_F(ShellControls, TheShortRateButtonShowsItsLabelBesideTheStarAndLooksAlikeInEveryState)
+{
+    auto& button = static_cast<QQuickItem&>(
+        showQml("ShortRateButtonSkin { objectName: 'shortRateButton'; text: 'Rate us' }"));
+    EXPECT_EQ(textOf("shortRateButton/labelDisplay"), "Rate us");
+    EXPECT_TRUE(sees("shortRateButton/star") && sees("shortRateButton/exclamationMark"));
+    const QSignalSpy clicks(&button, SIGNAL(clicked()));
+    button.setProperty("enabled", false);
+    EXPECT_EQ(button.opacity(), 1) << "disabled looks as up";
+    button.setProperty("enabled", true);
+    tap(button);
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(ShellControls, AnInformationButtonShowsItsFlowAndAnnouncesOnlyANewOne)
+{
+    auto& button =
+        static_cast<tolva::InforButton&>(showQml("InforButton { objectName: 'info'; width: 320 }"));
+    const QSignalSpy changes(&button, &tolva::InforButton::richTextFlowChanged);
+    const QSignalSpy clicks(&button, &tolva::InforButton::clicked);
+    button.setRichTextFlow(R"(<p>Skim <span fontWeight="bold">first</span>, then read.</p>)");
+    flush();
+    EXPECT_EQ(item("info/textDisplay").property("plainText").toString(), "Skim first, then read.");
+    button.setRichTextFlow(button.richTextFlow());
+    EXPECT_EQ(changes.size(), 1);
+    tap(button);
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(ShellControls, TheSaveChangesButtonDarkensUnderThePointerAndMoreWhenPressed)
+{
+    pointer = Pointer::Mouse;
+    QQuickItem& button =
+        showQml("SaveChangesButtonSkin { objectName: 'save'; x: 200; y: 200; text: 'Save changes' }");
+    EXPECT_EQ(textOf("save/labelDisplay"), "Save changes");
+    EXPECT_TRUE(sees("save/iconDisplay"));
+    const QPoint fill = button.mapToScene({8, button.height() / 2}).toPoint();
+    int shot = 0;
+    const auto shade = [&] {
+        return screenshot(QString("save-changes-%1").arg(++shot)).pixelColor(fill).lightness();
+    };
+
+    const int up = shade();
+    moveTo(centreOf(button));
+    const int over = shade();
+    EXPECT_TRUE(button.property("hovered").toBool());
+    press(centreOf(button));
+    const int down = shade();
+    release(centreOf(button));
+    EXPECT_GT(up, over);
+    EXPECT_GT(over, down);
+    button.setEnabled(false);
+    EXPECT_EQ(button.opacity(), 0.5);
+}
+
+TEST_F(ShellControls, AnActionBarTakesTheButtonSpacingOfItsNavigatorUnlessItIsZero)
+{
+    for (const auto& [spacing, gap] :
+         {std::pair{QVariant(), 16.0}, {QVariant(0), 16.0}, {QVariant(30), 30.0}}) {
+        auto* navigator = new ui::ViewNavigator;
+        if (spacing.isValid())
+            navigator->setStyle("buttonSpacing", spacing);
+        auto* back = new QQuickItem;
+        back->setProperty("implicitWidth", 80);
+        back->setProperty("implicitHeight", 40);
+        navigator->setProperty("navigationContent", QVariant::fromValue(back));
+        navigator->setSize({600, 400});
+        show(navigator);
+        const QQuickItem* title = navigator->part("titleGroup");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->x() - (back->mapToItem(title->parentItem(), {}).x() + back->width()), gap)
+            << spacing.toString().toStdString();
+        delete navigator;
+    }
+}
+
+} // namespace
