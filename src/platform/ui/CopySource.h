@@ -14,6 +14,8 @@ public:
     /// Whether there is a text of that id in the current or the default language. Throws like the above.
     virtual bool hasCopyForId(const QString& id) const = 0;
     virtual bool isCopyLoaded() const = 0;
+    /// The code of the language of the texts, such as "EN" or "ZH".
+    virtual QString getLanguageCode() const = 0;
 
 protected:
     ~CopySource() = default;

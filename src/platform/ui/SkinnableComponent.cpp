@@ -100,6 +100,11 @@ void SkinnableComponent::openCopyLink(const QString& id, const QString& target,
         device().urlOpener->open(address, target);
 }
 
+QString SkinnableComponent::copyLanguage() const
+{
+    return isCopyLoaded() ? m_copySource->getLanguageCode() : QString();
+}
+
 bool SkinnableComponent::isCopyLoaded() const
 {
     return m_copySource && m_copySource->isCopyLoaded();

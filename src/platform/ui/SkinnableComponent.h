@@ -32,6 +32,8 @@ class SkinnableComponent : public QQuickItem {
     Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY stylesChanged)
     Q_PROPERTY(QVariant styles READ styles NOTIFY stylesChanged)
     Q_PROPERTY(bool copyLoaded READ isCopyLoaded NOTIFY copyChanged)
+    /// The code of the language of the copy texts; empty while they are not loaded.
+    Q_PROPERTY(QString copyLanguage READ copyLanguage NOTIFY copyChanged)
 
 public:
     /// Takes no parent: a component given one at construction would miss its own arrival.
@@ -70,6 +72,7 @@ public:
     void openCopyLink(const QString& id, const QString& target = "_blank",
                       const QVariantMap& values = {}) const;
     bool isCopyLoaded() const;
+    QString copyLanguage() const;
     void setCopySource(const CopySource* source);
 
     /// Asks for one `commitProperties` in this turn of the event loop, or after the next arrival.

@@ -140,6 +140,20 @@ TEST_F(Home, OnTheProfileTheExamLogoStands25FromTheLeftEdgeAndAlone)
     screenshot("profile-title");
 }
 
+TEST_F(Home, TheChineseInterfaceSetsTheVideoTipInACalloutOfItsOwn)
+{
+    editConfig("tablet|Android", "browser");
+    for (const auto& [language, callout] : {std::pair{"en", "VideoTip"}, {"zh-CN", "VideoChineseTip"}}) {
+        device.runtime.language = language;
+        launch();
+        signIn();
+        tapAndSettle("candidatesViewNavigatorTab");
+        screenshot(QString("video-tip-") + language);
+        EXPECT_THAT(item("channelMessage").metaObject()->className(), testing::StartsWith(callout));
+        signOut();
+    }
+}
+
 TEST_F(Home, RefusesDisabledAndMissingCourses)
 {
     serveMenu(

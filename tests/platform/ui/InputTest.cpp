@@ -113,6 +113,7 @@ TEST_F(Components, BindingsFollowTheCopyOfAnEnclosingComponent)
             return id.toUpper() + values["n"].toString();
         }
         bool hasCopyForId(const QString&) const override { return true; }
+        QString getLanguageCode() const override { return "EN"; }
         bool isCopyLoaded() const override { return true; }
     };
     static Shouting source;

@@ -7,7 +7,6 @@ namespace common {
 /// The copy texts, as every screen is given them.
 class CopyProvider : public ui::CopySource {
 public:
-    virtual QString getLanguageCode() const = 0;
     virtual QString getDefaultLanguageCode() const = 0;
 
 protected:

@@ -18,6 +18,8 @@ Item {
     property bool playButtonVisible: !carousel.playerVisible && !carousel.sliding
     property bool channelsVisible: true
     property bool tipVisible: true
+    readonly property bool showsTip: tipVisible && channelsVisible && channelList.visible
+    readonly property bool chinese: host.copyLanguage === "ZH"
 
     // A screen is 640 wide wherever there is room for that.
     property real screenWidth: Math.floor(Math.max(160, Math.min(640, width - 200,
@@ -154,7 +156,15 @@ Item {
         objectName: "channelMessage"
         x: tools.x + tools.width + Theme.gap
         anchors.verticalCenter: tools.verticalCenter
-        visible: skin.tipVisible && skin.channelsVisible && channelList.visible && x + width <= skin.width
+        visible: skin.showsTip && !skin.chinese && x + width <= skin.width
+        text: skin.host.copy("videoTip")
+    }
+    // Chinese is set in a callout of its own.
+    VideoChineseTip {
+        objectName: "channelMessage"
+        x: tools.x + tools.width + Theme.gap
+        anchors.verticalCenter: tools.verticalCenter
+        visible: skin.showsTip && skin.chinese && x + width <= skin.width
         text: skin.host.copy("videoTip")
     }
 }

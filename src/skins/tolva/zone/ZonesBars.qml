@@ -40,9 +40,9 @@ Rectangle {
     Picture {
         objectName: "speakingIcon"
         x: bars.width - 66 - width / 2
-        y: bars.height - 26 - height / 2
-        width: 30
-        height: 27
+        y: bars.height - 20 - height / 2
+        width: 28
+        height: 25
         visible: bars.courseClass === "speaking"
         path: "assets/speakingIcon.svg"
     }

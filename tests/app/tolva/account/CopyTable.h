@@ -16,6 +16,7 @@ struct CopyTable : ui::CopySource {
         return text;
     }
     bool hasCopyForId(const QString& id) const override { return texts.contains(id); }
+    QString getLanguageCode() const override { return "EN"; }
     bool isCopyLoaded() const override { return true; }
 
     QMap<QString, QString> texts;
