@@ -114,4 +114,23 @@ QtObject {
     function pressed(normal: color): color {
         return Qt.darker(normal, 1.14);
     }
+
+    // The relative luminance of a colour, by which readable contrast is measured.
+    function luminance(shade: color): real {
+        const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+        return 0.2126 * linear(shade.r) + 0.7152 * linear(shade.g) + 0.0722 * linear(shade.b);
+    }
+
+    function contrast(first: color, second: color): real {
+        const a = luminance(first);
+        const b = luminance(second);
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    }
+
+    // The wanted colour where it reads on the ground, else whichever of card and ink reads better.
+    function readableOn(wanted: color, ground: color): color {
+        if (contrast(wanted, ground) >= 4.5)
+            return wanted;
+        return contrast(theme.card, ground) >= contrast(theme.ink, ground) ? theme.card : theme.ink;
+    }
 }

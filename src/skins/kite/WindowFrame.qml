@@ -27,7 +27,10 @@ Item {
     readonly property real controlBarHeight: withControls ? controlBar.implicitHeight + 2 * Theme.gap : 0
     property color barColor: host.styles["popUpBarColor"] ?? Theme.navy
     readonly property real barAlpha: host.styles["popUpBarAlpha"] ?? 1
-    readonly property color barTextColor: host.styles["popUpBarTextColor"] ?? Theme.card
+    // The bar as it is painted. Whatever colours a document gives it, its title and close button stay readable.
+    readonly property color barFill: dimsWhenInactive && inactive ? Theme.inactiveBar
+                                                                  : Qt.tint(Theme.card, Qt.alpha(barColor, barAlpha))
+    readonly property color barTextColor: Theme.readableOn(host.styles["popUpBarTextColor"] ?? Theme.card, barFill)
     // The close button and anything else that lies on the title bar.
     default property alias barItems: topGroup.data
 
@@ -76,8 +79,7 @@ Item {
         CornerBox {
             objectName: "tbFill"
             anchors.fill: parent
-            color: frame.dimsWhenInactive && frame.inactive ? Theme.inactiveBar
-                                                             : Qt.tint(Theme.card, Qt.alpha(frame.barColor, frame.barAlpha))
+            color: frame.barFill
             topRadius: frame.topRadius
         }
         TextLabel {

@@ -8,6 +8,9 @@
 #include "framework/textLayout/rendering/RenderFlow.h"
 #include "framework/textLayout/util/TxlUtil.h"
 #include "framework/textLayout/vo/FlowElementXmlBiMap.h"
+#include "tests/support/Paths.h"
+
+#include <QFile>
 
 namespace lumio {
 
@@ -44,6 +47,15 @@ void ExerciseTest::openOwn(const QString& model, const QString& sections)
                   "<script id='model' type='application/xml'>" +
                   model + "</script></head><body class='reading'>" + sections + "</body></html>")
                      .toUtf8());
+    open("1301");
+}
+
+void ExerciseTest::openPlain(const QString& name)
+{
+    QFile file(support::sourcePath("tests/journeys/exercise/plain/" + name + ".xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw base::Error("No such exercise: " + file.fileName());
+    server.serve("reading/gardens-in-the-sky.xml", file.readAll());
     open("1301");
 }
 

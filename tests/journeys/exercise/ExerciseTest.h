@@ -14,6 +14,9 @@ protected:
     void open(const QString& itemId, const QString& attribute = {});
     /// Opens an exercise of the test's own, under the sample's style sheet, in place of item 1301.
     void openOwn(const QString& model, const QString& sections);
+    /// Opens one of the exercises in plain/, which an author wrote without the course style sheet, in place
+    /// of item 1301.
+    void openPlain(const QString& name);
 
     static std::shared_ptr<Exercise> exercise();
     xml::Node menuNode(const QString& id) const;

@@ -43,6 +43,37 @@ TEST_F(Windows, OneWindowFollowsTheAnswersAndKeepsItsPlace)
     EXPECT_EQ(noteText(), "");
 }
 
+/// WCAG's contrast ratio.
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const auto [dark, light] = std::minmax(luminance(first), luminance(second));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+TEST_F(Windows, TheTitleBarStaysReadableInTheColoursOfTheDocument)
+{
+    // Its own style sheet asks for red on navy, and for green on green once an answer is right.
+    openPlain("multiple-choice");
+    for (const QString answer : {"m1a", "m1b"}) {
+        tapNodeAndSettle(answer);
+        const QColor bar = item("feedbackTitleWindow/tbFill").property("color").value<QColor>();
+        EXPECT_NE(bar, QColor(Qt::white)) << "the document's colour paints the bar";
+        EXPECT_GE(contrast(item("feedbackTitleWindow/titleDisplay").property("color").value<QColor>(), bar),
+                  4.5);
+        EXPECT_GE(
+            contrast(item("feedbackTitleWindow/closeButton").property("symbolColor").value<QColor>(), bar),
+            4.5);
+    }
+    screenshot("feedback-plain");
+}
+
 TEST_F(Windows, TypedTextAppearsAsTypedAndEnterInAGapKeepsTheWindow)
 {
     openOwn(R"(<questions><GapFillQuestion source="gap" unmatchedFeedbackSource="why">

@@ -38,7 +38,11 @@ void PrintTo(const Tablet& tablet, std::ostream* out)
 class Walk : public ExerciseTest,
              public testing::WithParamInterface<std::tuple<Screen, Tablet, const char*, QSize>> {
 public:
+    using ExerciseTest::choose;
+    using ExerciseTest::dragNode;
+    using ExerciseTest::enter;
     using ExerciseTest::mark;
+    using ExerciseTest::openPlain;
     using ExerciseTest::tapAndSettle;
     using ExerciseTest::tapNode;
 
@@ -113,6 +117,64 @@ const Screen SCREENS[] = {
     {"signposts", openListed, nullptr, "4305"},
     {"video-exercise", openListed, nullptr, "4306"},
     {"movie", openListed, nullptr, "4307"},
+    // One exercise of each type as an author writes it who does not use the course style sheet: no line
+    // heights, no room after the gaps, colours of their own.
+    {"plain-gap-fill",
+     [](Walk& walk) {
+         walk.openPlain("gap-fill");
+         walk.enter("g1", "cat");
+         walk.enter("g2", "between");
+         walk.enter("g3", "cat");
+     }},
+    {"plain-gap-fill-answers",
+     [](Walk& walk) {
+         walk.openPlain("gap-fill");
+         walk.enter("g1", "cat");
+         walk.mark();
+         walk.tapAndSettle("seeAnswersButton");
+     }},
+    {"plain-drag",
+     [](Walk& walk) {
+         walk.openPlain("drag");
+         walk.dragNode("w-moon", "d1");
+     }},
+    {"plain-drag-answers",
+     [](Walk& walk) {
+         walk.openPlain("drag");
+         walk.dragNode("w-moon", "d1");
+         walk.dragNode("w-sun", "d2");
+         walk.mark();
+         walk.tapAndSettle("seeAnswersButton");
+     }},
+    {"plain-drop-down",
+     [](Walk& walk) {
+         walk.openPlain("drop-down");
+         walk.choose("s1", "going");
+         walk.choose("s2", "rain");
+     }},
+    {"plain-multiple-choice",
+     [](Walk& walk) {
+         walk.openPlain("multiple-choice");
+         walk.tapNode("m2a");
+         walk.settle();
+         walk.tapAndSettle("closeButton");
+         walk.tapNode("m1a");
+         walk.settle();
+     }},
+    {"plain-target-spotting",
+     [](Walk& walk) {
+         walk.openPlain("target-spotting");
+         walk.tapNode("t1");
+         walk.tapNode("t2");
+     }},
+    {"plain-error-correction",
+     [](Walk& walk) {
+         walk.openPlain("error-correction");
+         walk.tapNode("e1");
+         walk.type("has");
+         walk.key(Qt::Key_Return);
+         walk.tapNode("e2");
+     }},
     {"drop-down",
      [](Walk& walk) {
          walk.openExercise("1301");
