@@ -73,6 +73,12 @@ void SpanElement::setText(const QString& text)
         damage();
 }
 
+void SpanElement::setRoom(const QMarginsF& room)
+{
+    if (std::exchange(m_room, room) != room)
+        damage();
+}
+
 void SpanElement::setBreakable(bool breakable)
 {
     m_isBreakable = breakable;

@@ -104,9 +104,16 @@ public:
     /// At 0 the text only reserves its room.
     void setTextAlpha(double alpha) { setStyle("textAlpha", QString::number(alpha)); }
 
+    /// Room around the letters that the line keeps free for what is drawn over it: a control's border, a
+    /// tick after a word. Its sides widen the span and its top and bottom raise the line. A breakable span
+    /// keeps only the room after it, glued to its last word.
+    const QMarginsF& room() const { return m_room; }
+    void setRoom(const QMarginsF& room);
+
 private:
     QString m_text;
     bool m_isBreakable = true;
+    QMarginsF m_room;
 };
 
 } // namespace text

@@ -174,10 +174,15 @@ std::optional<QRectF> ParagraphLayout::characterRect(const FlowLeafElement& leaf
     const int position = run->start + (run->solidSpan ? 0 : static_cast<int>(index));
     QRectF rectangle = rectOf(*run, lineAt(position), position, std::min(position + 1, run->end));
     if (run->solidSpan) {
+        // The first and the last letter reach to the ends of the room, so that the span's bounds hold it.
         const QFontMetricsF metrics(leaf.computedFormat().font);
-        const double left = rectangle.left();
-        rectangle.setLeft(left + metrics.horizontalAdvance(run->solidSpan->text().left(index)));
-        rectangle.setRight(left + metrics.horizontalAdvance(run->solidSpan->text().left(index + 1)));
+        const QString& text = run->solidSpan->text();
+        const double origin = rectangle.left();
+        const double letters = origin + run->roomBefore;
+        rectangle.setLeft(index == 0 ? origin : letters + metrics.horizontalAdvance(text.left(index)));
+        rectangle.setRight(index + 1 >= text.size()
+                               ? origin + run->width
+                               : letters + metrics.horizontalAdvance(text.left(index + 1)));
     }
     return withoutPadding(rectangle, *run);
 }

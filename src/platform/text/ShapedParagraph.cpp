@@ -14,6 +14,8 @@ namespace {
 /// Stretched by letter spacing, an invisible dash reserves exactly a given width. The object replacement
 /// character reserves nothing outside a QTextDocument, and a no-break space gives wrong widths.
 constexpr QChar STAND_IN(0x2014);
+/// Keeps the room after a word on the word's line.
+constexpr QChar WORD_JOINER(0x2060);
 constexpr double DEFAULT_TAB_DISTANCE = 48;
 
 Extent letterExtent(const QFont& font)
@@ -72,22 +74,35 @@ void ShapedParagraph::addLeaves(const FlowGroupElement& group)
 void ShapedParagraph::addSpan(Run& run, SpanElement& span)
 {
     const ComputedFormat& format = span.computedFormat();
+    const QMarginsF& room = span.room();
     run.body = letterExtent(format.font);
     run.line = lineExtent(format);
+    if (room.top() > 0)
+        run.line.above = std::max(run.line.above, run.body.above + room.top());
+    if (room.bottom() > 0)
+        run.line.below = std::max(run.line.below, run.body.below + room.bottom());
     if (!span.isBreakable()) {
         run.solidSpan = &span;
-        run.width = std::min(QFontMetricsF(format.font).horizontalAdvance(span.text()), MAX_LENGTH);
+        run.roomBefore = room.left();
+        run.width =
+            std::min(QFontMetricsF(format.font).horizontalAdvance(span.text()) + room.left() + room.right(),
+                     MAX_LENGTH);
         return reserve(run);
     }
 
+    const qsizetype start = m_text.size();
     m_text += QString(span.text()).replace('\n', QChar::LineSeparator);
+    if (room.right() > 0) {
+        m_text += WORD_JOINER;
+        addStandIn(room.right());
+    }
     QTextCharFormat difference;
     if (format.font != m_format.font)
         difference.setFont(format.font);
     if (format.ink() != m_format.ink())
         difference.setForeground(format.ink());
     if (difference.propertyCount() > 0)
-        m_ranges.append({run.start, static_cast<int>(span.textLength()), difference});
+        m_ranges.append({static_cast<int>(start), static_cast<int>(span.textLength()), difference});
 }
 
 void ShapedParagraph::addGraphic(Run& run, InlineGraphicElement& graphic)
@@ -111,6 +126,12 @@ void ShapedParagraph::reserve(Run& run)
     if (m_text.endsWith(STAND_IN) || m_text.endsWith(QChar::Nbsp))
         m_text += ZERO_WIDTH_SPACE;
     run.start = static_cast<int>(m_text.size());
+    addStandIn(run.width);
+}
+
+void ShapedParagraph::addStandIn(double width)
+{
+    const int at = static_cast<int>(m_text.size());
     m_text += STAND_IN;
 
     QTextCharFormat format;
@@ -118,8 +139,8 @@ void ShapedParagraph::reserve(Run& run)
     format.setFontUnderline(false);
     format.setFontStrikeOut(false);
     format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-    format.setFontLetterSpacing(run.width - QFontMetricsF(m_format.font).horizontalAdvance(STAND_IN));
-    m_ranges.append({run.start, 1, format});
+    format.setFontLetterSpacing(width - QFontMetricsF(m_format.font).horizontalAdvance(STAND_IN));
+    m_ranges.append({at, 1, format});
 }
 
 std::span<const ShapedParagraph::Run> ShapedParagraph::runsWithin(int start, int end) const

@@ -31,8 +31,10 @@ public:
         SpanElement* solidSpan = nullptr;
         int start = 0;
         int end = 0;
-        /// Of a graphic with its padding, or of an unbreakable span.
+        /// Of a graphic with its padding, or of an unbreakable span with its room.
         double width = 0;
+        /// Of an unbreakable span, before its letters.
+        double roomBefore = 0;
         /// Of the letters, or of a graphic with its padding.
         Extent body;
         /// What the run asks of its line.
@@ -57,6 +59,8 @@ private:
     void addSpan(Run& run, SpanElement& span);
     void addGraphic(Run& run, InlineGraphicElement& graphic);
     void reserve(Run& run);
+    /// A transparent stand-in of that width at the end of the text.
+    void addStandIn(double width);
 
     const ComputedFormat m_format;
     const std::optional<double> m_width;

@@ -206,14 +206,42 @@ TEST_P(Dragging, MayUseAWordTwiceAndTakesTheIconAwayWithTheWord)
     dragNode("b", "blank");
     EXPECT_EQ(iconAt("b"), "");
     dragNode("ant", "b");
-    EXPECT_EQ(mark(), "1/1/0") << "the first drop counts";
-    EXPECT_EQ(iconAt("b"), "") << "and a later one keeps no tick";
+    EXPECT_EQ(iconAt("b"), "incorrect") << "the first drop counts";
+    EXPECT_EQ(mark(), "1/1/0");
+    EXPECT_EQ(iconAt("b"), "incorrect") << "and a later one earns no tick";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Dragging, Values(Pointer::Touch, Pointer::Mouse),
                          [](const auto& info) { return info.param == Pointer::Touch ? "Touch" : "Mouse"; });
 
 using Answering = ExerciseTest;
+
+TEST_F(Answering, UnderImmediateMarkingAGapShowsTheMarkOfTheAnswerThatCounts)
+{
+    openPlain("gap-fill");
+    const struct {
+        const char* gap;
+        const char* typed;
+        const char* icon;
+    } answers[] = {{"g1", "dog", "incorrect"}, {"g1", "cat", "incorrect"}, {"g3", "car", "correct"},
+                   {"g3", "bus", "correct"},   {"g2", "in", "incorrect"},  {"g2", "between", "incorrect"}};
+    for (const auto& answer : answers) {
+        enter(answer.gap, answer.typed);
+        EXPECT_EQ(shownIn(answer.gap), answer.typed);
+        EXPECT_EQ(iconAt(answer.gap), answer.icon) << answer.typed << ": the first answer counts";
+    }
+    EXPECT_EQ(mark(), "1/2/0");
+}
+
+TEST_F(Answering, TheFirstTapOnAWrongWordOpensItForTyping)
+{
+    openPlain("error-correction");
+    tapNode("e1");
+    type("has");
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownIn("e1"), "has");
+    EXPECT_EQ(iconAt("e1"), "correct");
+}
 
 TEST_F(Answering, OneAnswerInTwoGapsIsTickedOnceAndTheSecondIsReplaced)
 {

@@ -11,4 +11,9 @@ bool isControl(const QQuickItem& item);
 /// an accessible name. One line for each.
 QStringList flawsOnScreen(const Driver& driver, const QQuickItem& root);
 
+/// Where the letters of a text are hidden: cut off inside their field or drop-down, or under a marking icon,
+/// a control or the letters of another text. The rich texts of exercises count letter by letter. One line
+/// for each.
+QStringList hiddenLetters(const QQuickItem& root);
+
 } // namespace support

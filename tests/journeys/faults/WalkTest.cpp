@@ -284,6 +284,8 @@ TEST_P(Walk, EveryScreenShowsItsTextsWholeAndNamesItsControls)
     screenshot(QString("walk-%1-%2-%3-%4").arg(screen.name, tablet.name, language).arg(size.width()));
     expectReadableTexts(screen.within ? item(screen.within) : stage().root(), QRectF({}, size));
     EXPECT_THAT(support::flawsOnScreen(*this, stage().root()), testing::IsEmpty());
+    EXPECT_THAT(support::hiddenLetters(screen.within ? item(screen.within) : stage().root()),
+                testing::IsEmpty());
 }
 
 std::string nameOf(const testing::TestParamInfo<Walk::ParamType>& info)

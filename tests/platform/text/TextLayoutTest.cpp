@@ -138,6 +138,26 @@ TEST_F(TextLayoutTest, KeepsAnUnbreakableSpanWholeWithAllItsBlanks)
     EXPECT_EQ(compose(90), "0,0 65x20 7777 22 | 0,20 30x20 33");
 }
 
+TEST_F(TextLayoutTest, KeepsTheRoomAroundASpanFreeOfText)
+{
+    layOut("7777 <span id='gap'>22</span> <span id='next'>3</span>", 200);
+    byId("gap").setBreakable(false);
+    byId("gap").setRoom({4, 10, 6, 12});
+    compose(200);
+    EXPECT_EQ(rectOf("gap", 0).left(), 45) << "the first letter's rectangle holds the room before";
+    EXPECT_EQ(rectOf("gap", 1).right() + 1, 45 + 4 + 20 + 6) << "and the last one the room after";
+    EXPECT_EQ(rectOf("next").left(), 75 + 5);
+    const QRect letters = rectOf("next");
+    EXPECT_GE(letters.top() - 10, 0) << "the line makes room above the letters";
+    EXPECT_GE(flow->composer().contentSize().height(), letters.bottom() + 12);
+
+    // A word keeps the room after it on its own line.
+    layOut("7777 <span id='word'>22</span>", 80);
+    byId("word").setRoom({0, 0, 30, 0});
+    EXPECT_EQ(compose(80), QStringLiteral(u"0,0 40x20 7777 | 0,20 50x20 22\u2060\u2014"));
+    EXPECT_EQ(rectOf("word", 1), QRect(10, 20, 10, 20));
+}
+
 TEST_F(TextLayoutTest, IsAsWideAsItsContentWithoutAWidth)
 {
     layOut("<div paddingLeft='3' paddingRight='4'><p textAlign='right'>7777 2222 3333</p><p>1</p></div>", {});

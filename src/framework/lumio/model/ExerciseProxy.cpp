@@ -28,6 +28,22 @@ std::shared_ptr<Answer> unlessCounted(const std::shared_ptr<Answer>& answer, con
     return std::make_shared<TextAnswer>(repeated);
 }
 
+/// The same answer, marked as the one that counts in its place: a later answer never earns a tick that the
+/// score does not give, nor loses one that it does.
+std::shared_ptr<Answer> markedAs(const std::shared_ptr<Answer>& answer, const Answer& counted)
+{
+    if (answer->markingClass() == counted.markingClass())
+        return answer;
+    const xml::Node copy = answer->xml().clone();
+    copy.removeAttribute("score");
+    copy.setAttribute("correct", counted.markingClass() == Answer::CORRECT   ? "true"
+                                 : counted.markingClass() == Answer::NEUTRAL ? "neutral"
+                                                                             : "false");
+    if (dynamic_cast<const TextAnswer*>(answer.get()))
+        return std::make_shared<TextAnswer>(copy);
+    return std::make_shared<NodeAnswer>(copy);
+}
+
 int countOf(const AnswerMap& answers, const QString& markingClass)
 {
     return static_cast<int>(std::ranges::count(answers.values(), markingClass, &Answer::markingClass));
@@ -178,7 +194,13 @@ AnswerMap ExerciseProxy::getShownAnswerMap(const Question& question)
     AnswerMap shown;
     for (const xml::Node& key : selected.keys()) {
         const auto answer = selected.get(key);
-        shown.put(key, markable.get(key) == answer ? answer : unlessCounted(answer, markable));
+        const auto counted = markable.get(key);
+        if (counted == answer)
+            shown.put(key, answer);
+        else if (counted && !question.isMutuallyExclusive())
+            shown.put(key, markedAs(answer, *counted));
+        else
+            shown.put(key, unlessCounted(answer, markable));
     }
     return shown;
 }

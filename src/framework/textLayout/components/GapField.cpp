@@ -1,5 +1,6 @@
 #include "framework/textLayout/components/GapField.h"
 
+#include "framework/textLayout/elements/TextComponentElement.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Stage.h"
 
@@ -26,6 +27,16 @@ GapField::~GapField()
         m_field->disconnect(this);
 }
 
+qreal GapField::textInset()
+{
+    return TextComponentElement::TEXT_INSET;
+}
+
+qreal GapField::markRoom()
+{
+    return TextComponentElement::MARK_ROOM;
+}
+
 void GapField::setText(const QString& text)
 {
     base::assign(this, m_text, text, &GapField::textChanged);
@@ -47,6 +58,14 @@ void GapField::onSkinAttached()
         if (m_isEditing)
             avoidKeyboard();
     });
+}
+
+void GapField::edit()
+{
+    if (!m_field || !m_isEditable)
+        return;
+    m_field->forceActiveFocus(Qt::MouseFocusReason);
+    QMetaObject::invokeMethod(m_field, "selectAll");
 }
 
 void GapField::finishEditing()

@@ -15,14 +15,22 @@ class GapField : public ui::SkinnableComponent, public ui::DropTarget {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool editable MEMBER m_isEditable CONSTANT)
     Q_PROPERTY(bool dragOver MEMBER m_isDragOver NOTIFY dragOverChanged)
+    /// Between the field's edges and its letters, and at its right end for a tick: the room that the line
+    /// keeps for it.
+    Q_PROPERTY(qreal textInset READ textInset CONSTANT)
+    Q_PROPERTY(qreal markRoom READ markRoom CONSTANT)
 
 public:
     explicit GapField(bool isEditable);
     ~GapField() override;
 
     const QString& text() const { return m_text; }
+    static qreal textInset();
+    static qreal markRoom();
     void setText(const QString& text);
 
+    /// Takes the keyboard, with the whole text selected so that typing replaces it.
+    void edit();
     /// For Enter and Tab: gives up the keyboard.
     Q_INVOKABLE void finishEditing();
 

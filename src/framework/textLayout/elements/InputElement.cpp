@@ -82,6 +82,8 @@ void InputElement::reserve(const QString& text)
 void InputElement::setHideChrome(bool hide)
 {
     m_hideChrome = hide;
+    // A word shown as plain text keeps to the spacing of the text around it.
+    setRoom(hide ? QMarginsF() : CHROME_ROOM);
     reserve(m_value);
     setTextAlpha(hide ? 1 : 0);
 }
@@ -98,6 +100,12 @@ void InputElement::setValue(const QString& value)
 QString InputElement::enteredValue() const
 {
     return field() ? field()->text() : QString();
+}
+
+void InputElement::edit()
+{
+    if (field())
+        field()->edit();
 }
 
 void InputElement::dragDrop(const DraggedItem& item)

@@ -44,6 +44,8 @@ public:
     void setValue(const QString& value);
     /// What the control holds now.
     QString enteredValue() const;
+    /// Puts the keyboard in the control, once it exists.
+    void edit();
 
     /// Its node is null while the gap is empty.
     const DraggedItem& droppedItem() const { return m_dropped; }

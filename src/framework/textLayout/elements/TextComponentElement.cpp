@@ -19,6 +19,7 @@ TextComponentElement::TextComponentElement(const QString& typeName) : SpanElemen
 {
     setBreakable(false);
     setTextAlpha(0);
+    setRoom(CHROME_ROOM);
 }
 
 void TextComponentElement::setComponent(ui::SkinnableComponent* component)
@@ -38,7 +39,8 @@ std::optional<QRectF> TextComponentElement::getElementBounds() const
     const auto bounds = TxlUtil::getFlowElementBounds(*this);
     if (!bounds)
         return {};
-    const qreal line = computedFormat().lineHeight.of(computedFormat().fontSize);
+    const qreal line = std::max(computedFormat().lineHeight.of(computedFormat().fontSize),
+                                bounds->height() + room().top() + room().bottom());
     const qreal spare = std::max(0.0, std::min(line - LINE_GAP, TOUCH_HEIGHT) - bounds->height() - 1);
     return *bounds + QMarginsF(0, std::floor(spare / 2), 0, std::ceil(spare / 2));
 }

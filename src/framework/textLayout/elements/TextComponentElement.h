@@ -11,6 +11,14 @@ class TextComponentElement : public text::SpanElement, public IComponentElement 
     Q_OBJECT
 
 public:
+    /// Between a control's edge and its letters.
+    static constexpr qreal TEXT_INSET = 6;
+    /// At a control's right end, for its tick or cross.
+    static constexpr qreal MARK_ROOM = 24;
+    /// The room that a control keeps around its letters, so that no border, button or mark covers them and
+    /// its line is as tall as the control.
+    static constexpr QMarginsF CHROME_ROOM{TEXT_INSET, 5, TEXT_INSET + MARK_ROOM, 5};
+
     bool hideChrome() const override { return false; }
     void removeComponent() final;
     ui::SkinnableComponent* getComponent() const final { return m_component; }

@@ -44,8 +44,10 @@ BaseButton {
     }
     TextLabel {
         objectName: "labelDisplay"
-        x: skin.enabled ? 7 : 0
-        anchors.verticalCenter: parent.verticalCenter
+        x: skin.enabled ? 6 : 0
+        // On the baseline of the text around the gap.
+        anchors.baseline: parent.top
+        anchors.baselineOffset: skin.host.baselineOffset
         text: skin.text
         font: skin.host.styles["font"] ?? Theme.question
         color: skin.ink

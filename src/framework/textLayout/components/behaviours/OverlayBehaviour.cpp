@@ -3,8 +3,12 @@
 #include "framework/textLayout/components/XHTMLRichText.h"
 #include "framework/textLayout/elements/IComponentElement.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
+#include "framework/textLayout/util/TxlUtil.h"
 #include "framework/textLayout/vo/FlowElementXmlBiMap.h"
 #include "framework/textLayout/vo/XHTML.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +53,11 @@ void OverlayBehaviour::place(IComponentElement& element, FloatableTextFlow& flow
     const auto& leaf = dynamic_cast<const text::FlowElement&>(element);
     control->setStyle("fontFamily", leaf.computedFormat().fontFamily());
     control->setStyle("fontSize", leaf.computedFormat().fontSize);
-    control->setStyle("font", leaf.computedFormat().font);
+    // By the family that the text is set in: a font that only lists families reaches QML as the default one,
+    // whose wider letters would not fit the room measured for them.
+    QFont font = leaf.computedFormat().font;
+    font.setFamily(QFontInfo(font).family());
+    control->setStyle("font", font);
     control->setStyle("color", leaf.computedFormat().color);
     control->setParent(flow.container());
     control->setParentItem(flow.container());
@@ -61,6 +69,10 @@ void OverlayBehaviour::place(IComponentElement& element, FloatableTextFlow& flow
         if (!std::isnan(bounds->height()))
             control->setHeight(bounds->height() + 1);
         control->setPosition({bounds->x(), bounds->y() - 1});
+        // The control sets its letters on the line's baseline, as the text around it.
+        const QRectF letters = TxlUtil::getFlowElementBounds(leaf).value_or(*bounds);
+        control->setBaselineOffset(letters.top() - control->y() +
+                                   QFontMetricsF(leaf.computedFormat().font).ascent());
     }
     // A paragraph that has just changed is laid out again at once; hiding its gaps would take their focus.
     if (bounds || !flow.isDamaged())

@@ -27,18 +27,25 @@ Item {
         color: "black"
     }
 
+    FontMetrics {
+        id: letters
+
+        font: field.font
+    }
+
     T.TextField {
         id: field
 
         objectName: "textDisplay"
         anchors.fill: parent
-        // A dropped word makes way for its tick.
-        anchors.leftMargin: skin.host.editable ? 0 : -4
+        // The letters stand on the baseline of the text around the gap, clear of its border and its tick.
+        leftPadding: skin.host.textInset
+        rightPadding: skin.host.textInset + skin.host.markRoom
+        topPadding: Math.max(0, skin.host.baselineOffset - letters.ascent)
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignTop
         enabled: skin.host.editable
-        leftPadding: skin.host.editable ? Math.min(10, height / 4) : 0
-        rightPadding: leftPadding
-        verticalAlignment: TextInput.AlignVCenter
-        clip: skin.host.editable && contentWidth > width - 2 * leftPadding
+        clip: skin.host.editable && contentWidth > width - leftPadding - rightPadding
         autoScroll: activeFocus
         text: skin.host.text
         font: skin.host.styles["font"] ?? Theme.question

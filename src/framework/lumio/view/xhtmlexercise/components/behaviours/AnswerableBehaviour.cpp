@@ -124,6 +124,8 @@ void AnswerableBehaviour::onErrorCorrectionTextClick(const Slot& slot, InputElem
     gap.setHideChrome(false);
     gap.reserve(getLongestAnswerValue(*slot.question, slot.node.attribute("value")));
     TxlUtil::markFlowElementFormatChanged(gap, true);
+    // The tap that opened the word is the one that starts the correction.
+    gap.edit();
 }
 
 void AnswerableBehaviour::bindDropDown(const Slot& slot, SelectElement& dropDown)

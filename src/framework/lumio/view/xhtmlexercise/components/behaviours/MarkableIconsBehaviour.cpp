@@ -17,6 +17,24 @@ MarkableIconsBehaviour::MarkableIconsBehaviour(XHTMLRichText& container) : Abstr
     container.listen<MarkingOverlayEvent>(this, [this](const MarkingOverlayEvent& event) { mark(event); });
 }
 
+namespace {
+
+/// Between a word and its tick.
+constexpr qreal ICON_GAP = 2;
+/// Inside a gap's right end.
+constexpr qreal ICON_INSET = 3;
+
+/// A word that is not a control makes room after itself for its icon; a control has room for it already.
+void makeRoomFor(text::FlowElement& element, bool hasIcon)
+{
+    auto* span = qobject_cast<text::SpanElement*>(&element);
+    const auto* control = qobject_cast<TextComponentElement*>(&element);
+    if (span && !(control && !control->hideChrome()))
+        span->setRoom(QMarginsF(0, 0, hasIcon ? TextComponentElement::MARK_ROOM : 0, 0));
+}
+
+} // namespace
+
 void MarkableIconsBehaviour::mark(const MarkingOverlayEvent& event)
 {
     std::erase_if(m_icons, [&](const FlowElementIcon& icon) {
@@ -26,13 +44,14 @@ void MarkableIconsBehaviour::mark(const MarkingOverlayEvent& event)
         return isObsolete;
     });
     if (event.markingClass != Answer::CORRECT && event.markingClass != Answer::INCORRECT)
-        return;
+        return makeRoomFor(*event.flowElement, false);
 
     auto* picture = new ui::SkinnableComponent;
     picture->setStyleName(event.markingClass + "Icon");
     picture->setObjectName(picture->styleName());
     picture->setParent(RenderFlow::of(*event.flowElement));
     picture->setParentItem(RenderFlow::of(*event.flowElement));
+    makeRoomFor(*event.flowElement, true);
     place(m_icons.emplace_back(FlowElementIcon{event.flowElement, picture}));
 }
 
@@ -54,13 +73,11 @@ void MarkableIconsBehaviour::place(const FlowElementIcon& icon)
     const auto* control = qobject_cast<TextComponentElement*>(icon.element);
     const bool spansLines =
         bounds->height() > TxlUtil::getAtomBounds(*icon.element->getFirstLeaf(), 0)->height() + 10;
-    const auto* gap = qobject_cast<InputElement*>(icon.element);
-    const qreal borderRoom = gap && !gap->droppedItem().node ? 6 : 0;
-    qreal x = bounds->right() + 2;
+    qreal x = bounds->right() + ICON_GAP;
     if (spansLines)
         x = bounds->left();
     else if (control && !control->hideChrome())
-        x = bounds->right() - icon.picture->width() - borderRoom;
+        x = bounds->right() - icon.picture->width() - ICON_INSET;
     icon.picture->setPosition({x, bounds->bottom() - icon.picture->height()});
 }
 
