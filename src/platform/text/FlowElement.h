@@ -79,8 +79,15 @@ public:
     /// A graphic counts as one character.
     virtual qsizetype textLength() const = 0;
 
+    /// While the pointer holds it down, a leaf that listens for clicks shows its shape pressed.
+    bool isPressed() const { return m_isPressed; }
+    void setPressed(bool pressed);
+
 protected:
     using FlowElement::FlowElement;
+
+private:
+    bool m_isPressed = false;
 };
 
 /// A run of text in one format. Spans are never merged or dropped, even when empty.

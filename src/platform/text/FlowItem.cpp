@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -242,6 +243,8 @@ void FlowItem::mousePressEvent(QMouseEvent* event)
     event->setAccepted(acceptsPress(m_pressedLeaf));
     if (!event->isAccepted())
         return;
+    if (m_pressedLeaf && m_pressedLeaf->hasClickListener())
+        m_pressedLeaf->setPressed(true);
 
     base::guarded([&] {
         const QPointer alive(this);
@@ -256,6 +259,11 @@ void FlowItem::mousePressEvent(QMouseEvent* event)
 
 void FlowItem::mouseReleaseEvent(QMouseEvent* event)
 {
+    // Once the click is handled, which may lay the text out again or remove this item.
+    const auto unpress = qScopeGuard([leaf = m_pressedLeaf] {
+        if (leaf)
+            leaf->setPressed(false);
+    });
     if (!contains(event->position()))
         return;
 
@@ -274,6 +282,17 @@ void FlowItem::mouseReleaseEvent(QMouseEvent* event)
         if (alive)
             emit clicked(event->scenePosition(), isOnText);
     });
+}
+
+void FlowItem::mouseUngrabEvent()
+{
+    release();
+}
+
+void FlowItem::release()
+{
+    if (m_pressedLeaf)
+        m_pressedLeaf->setPressed(false);
 }
 
 void FlowItem::hoverMoveEvent(QHoverEvent* event)

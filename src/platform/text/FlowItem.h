@@ -60,11 +60,14 @@ private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
     void mousePressEvent(QMouseEvent* event) final;
     void mouseReleaseEvent(QMouseEvent* event) final;
+    void mouseUngrabEvent() final;
     void hoverMoveEvent(QHoverEvent* event) final;
     void hoverLeaveEvent(QHoverEvent* event) final;
 
     FlowLeafElement* leafAt(QPointF point) const;
     void hover(FlowLeafElement* leaf);
+    /// The pressed leaf no longer looks pressed.
+    void release();
     void paintVisiblePart();
     bool hasSettledBetweenPixels();
     void cutStrips(const QRectF& area, double scale);

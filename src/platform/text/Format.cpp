@@ -130,6 +130,8 @@ const QHash<QString, Setter>& setters()
     static const QHash<QString, Setter> table{
         {"color", setColor<&ComputedFormat::color>},
         {"backgroundColor", setColor<&ComputedFormat::backgroundColor>},
+        {"outlineColor", setColor<&ComputedFormat::outlineColor>},
+        {"borderRadius", setPixels<&ComputedFormat::borderRadius>},
         {"textAlpha", setPixels<&ComputedFormat::textAlpha>},
         {"fontFamily", setFontFamily},
         {"fontSize", setFontSize},
@@ -192,6 +194,8 @@ ComputedFormat ComputedFormat::derive(const Format& declared) const
 {
     ComputedFormat child = *this;
     child.padding = {};
+    child.outlineColor = QColor();
+    child.borderRadius = 0;
     child.columnCount = 1;
     for (const auto& [name, value] : declared.asKeyValueRange()) {
         if (const Setter set = setters().value(name))

@@ -39,7 +39,8 @@ struct ComputedFormat {
     /// The application's font at 16 pixels, in black.
     ComputedFormat();
 
-    /// The format of a child that declares `declared`. Everything but padding and columns is inherited.
+    /// The format of a child that declares `declared`. Everything but padding, outline, corners and columns
+    /// is inherited.
     ComputedFormat derive(const Format& declared) const;
 
     QString fontFamily() const { return font.families().value(0); }
@@ -63,6 +64,11 @@ struct ComputedFormat {
     double paragraphSpaceAfter = 0;
     ListStyle listStyleType = ListStyle::Disc;
 
+    /// Of a span, with its background: a shape around its text that shows it can be tapped. Invalid for none.
+    QColor outlineColor;
+    double borderRadius = 0;
+
+    /// Of a span, room around its text within its shape.
     QMarginsF padding;
     int columnCount = 1;
     double columnGap = 28;

@@ -171,7 +171,7 @@ std::optional<QRectF> ParagraphLayout::characterRect(const FlowLeafElement& leaf
         return withoutPadding(ownFloats()[position].rectangle, *run);
     }
 
-    const int position = run->start + (run->solidSpan ? 0 : static_cast<int>(index));
+    const int position = run->start + (run->solidSpan ? 0 : run->lettersFrom + static_cast<int>(index));
     QRectF rectangle = rectOf(*run, lineAt(position), position, std::min(position + 1, run->end));
     if (run->solidSpan) {
         // The first and the last letter reach to the ends of the room, so that the span's bounds hold it.
@@ -228,12 +228,16 @@ void ParagraphLayout::paintLine(QPainter& painter, const Line& line) const
 {
     for (const Run& run : m_shaped->runsWithin(line.start(), line.end())) {
         const ComputedFormat& format = run.leaf->computedFormat();
-        if (run.isFloat() || (!run.graphic && !run.solidSpan && !format.backgroundColor.isValid()))
+        const bool hasShape = !run.graphic && (format.outlineColor.isValid() || format.borderRadius > 0);
+        if (run.isFloat() ||
+            (!run.graphic && !run.solidSpan && !format.backgroundColor.isValid() && !hasShape))
             continue;
 
         const QRectF rectangle = rectOf(run, line, run.start, run.end);
         if (run.graphic) {
             run.graphic->paint(painter, withoutPadding(rectangle, run));
+        } else if (hasShape) {
+            paintShape(painter, *run.leaf, rectangle);
         } else if (format.backgroundColor.isValid()) {
             painter.fillRect(rectangle, format.backgroundColor);
         }
@@ -245,6 +249,30 @@ void ParagraphLayout::paintLine(QPainter& painter, const Line& line) const
     }
     painter.setPen(m_paragraph.computedFormat().ink());
     line.text.draw(&painter, {});
+}
+
+/// Around the text and its padding: its background, and its outline. Pressed, it is shaded in its outline's
+/// colour, or darker where it has a background.
+void ParagraphLayout::paintShape(QPainter& painter, const FlowLeafElement& leaf, const QRectF& letters)
+{
+    const ComputedFormat& format = leaf.computedFormat();
+    const QRectF shape =
+        letters.adjusted(0.5, 0.5 - format.padding.top(), -0.5, format.padding.bottom() - 0.5);
+    QColor fill = format.backgroundColor;
+    if (leaf.isPressed()) {
+        fill = fill.isValid() ? fill.darker(125)
+                              : QColor(format.outlineColor.isValid() ? format.outlineColor : format.color);
+        if (!format.backgroundColor.isValid())
+            fill.setAlphaF(0.2f);
+    }
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(format.outlineColor.isValid() ? QPen(format.outlineColor, 1) : Qt::NoPen);
+    painter.setBrush(fill.isValid() ? QBrush(fill) : Qt::NoBrush);
+    const double radius = std::min(format.borderRadius, shape.height() / 2);
+    painter.drawRoundedRect(shape, radius, radius);
+    painter.restore();
 }
 
 QString ParagraphLayout::textOf(const Line& line) const

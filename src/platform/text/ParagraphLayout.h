@@ -58,6 +58,7 @@ private:
     /// The part of a run's characters from `start` up to `end` that lies in `line`.
     QRectF rectOf(const Run& run, const Line& line, int start, int end) const;
     void paintLine(QPainter& painter, const Line& line) const;
+    static void paintShape(QPainter& painter, const FlowLeafElement& leaf, const QRectF& letters);
 
     const ParagraphElement& m_paragraph;
     std::optional<ShapedParagraph> m_shaped;

@@ -74,7 +74,7 @@ void ShapedParagraph::addLeaves(const FlowGroupElement& group)
 void ShapedParagraph::addSpan(Run& run, SpanElement& span)
 {
     const ComputedFormat& format = span.computedFormat();
-    const QMarginsF& room = span.room();
+    const QMarginsF room = span.room() + format.padding;
     run.body = letterExtent(format.font);
     run.line = lineExtent(format);
     if (room.top() > 0)
@@ -90,7 +90,12 @@ void ShapedParagraph::addSpan(Run& run, SpanElement& span)
         return reserve(run);
     }
 
+    if (room.left() > 0) {
+        addStandIn(room.left());
+        m_text += WORD_JOINER;
+    }
     const qsizetype start = m_text.size();
+    run.lettersFrom = static_cast<int>(start) - run.start;
     m_text += QString(span.text()).replace('\n', QChar::LineSeparator);
     if (room.right() > 0) {
         m_text += WORD_JOINER;

@@ -35,6 +35,8 @@ public:
         double width = 0;
         /// Of an unbreakable span, before its letters.
         double roomBefore = 0;
+        /// Of a breakable span, the characters that hold its room before its letters.
+        int lettersFrom = 0;
         /// Of the letters, or of a graphic with its padding.
         Extent body;
         /// What the run asks of its line.

@@ -299,6 +299,38 @@ TEST_F(Answering, OnTheDesktopGapsAreLinesThatTurnGreyButStayOpaqueOnceMarked)
     screenshot("exercise-desktop-marked-gaps");
 }
 
+TEST_F(Answering, ChoicesLookLikeButtonsThatShowWhenTheyArePressedAndChosen)
+{
+    open("1303");
+    const QRectF answer = boundsOf("q1a");
+    // Along the middle of the answer, over the room on the left of its text where its shape is drawn.
+    const auto shadesBefore = [&](const QString& name) {
+        const QImage picture = screenshot(name);
+        QList<QColor> shades;
+        for (int x = qRound(answer.left()) - 14; x < answer.left(); ++x)
+            shades.append(picture.pixelColor(x, qRound(answer.center().y())));
+        return shades;
+    };
+    const auto isTeal = [](const QColor& shade) { return shade.green() > shade.red() + 40; };
+    const auto isFilled = [](const QList<QColor>& shades) {
+        return std::ranges::all_of(shades, [](const QColor& shade) { return shade.lightness() < 240; });
+    };
+
+    const QList<QColor> idle = shadesBefore("choice-idle");
+    EXPECT_TRUE(std::ranges::any_of(idle, isTeal)) << "an outline in the course's colour";
+    EXPECT_FALSE(isFilled(idle.mid(9, 4)));
+
+    press(answer.center());
+    const QList<QColor> pressed = shadesBefore("choice-pressed");
+    EXPECT_TRUE(isFilled(pressed.mid(9, 4))) << "a pressed answer is shaded";
+    release(answer.center());
+    settle();
+    EXPECT_TRUE(hasClass("q1a", "selected"));
+    const QList<QColor> chosen = shadesBefore("choice-chosen");
+    EXPECT_TRUE(isFilled(chosen.mid(9, 4))) << "a chosen one is filled";
+    EXPECT_NE(chosen[10], pressed[10]);
+}
+
 TEST_F(Answering, TapsOnOtherTextAreMistakesUntilMarking)
 {
     openOwn(R"(<settings><param name="incorrectClickSection" value="body"/></settings><questions>

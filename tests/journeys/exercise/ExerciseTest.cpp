@@ -74,9 +74,9 @@ QString ExerciseTest::selectedId() const
     return proxy<LumioProxy>().selectedNode().attribute("id");
 }
 
-QPointF ExerciseTest::pointOf(const QString& id) const
+QRectF ExerciseTest::boundsOf(const QString& id) const
 {
-    return sceneBounds(*exercise(), id).center();
+    return sceneBounds(*exercise(), id);
 }
 
 QPointF ExerciseTest::startOf(const QString& id) const

@@ -22,8 +22,9 @@ protected:
     xml::Node menuNode(const QString& id) const;
     QString selectedId() const;
 
-    /// The middle of a node's text, in the window.
-    QPointF pointOf(const QString& id) const;
+    /// Where a node's text lies in the window, and its middle.
+    QRectF boundsOf(const QString& id) const;
+    QPointF pointOf(const QString& id) const { return boundsOf(id).center(); }
     /// A point on the first letters of a node's text, which is on the node even where it wraps.
     QPointF startOf(const QString& id) const;
     /// Scrolls the section that holds the node until the node is in view, as the learner would.

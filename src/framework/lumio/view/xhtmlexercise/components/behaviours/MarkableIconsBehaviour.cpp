@@ -24,13 +24,15 @@ constexpr qreal ICON_GAP = 2;
 /// Inside a gap's right end.
 constexpr qreal ICON_INSET = 3;
 
-/// A word that is not a control makes room after itself for its icon; a control has room for it already.
+/// A word that is not a control makes room after itself for its icon, and a little below it, since an icon
+/// is as tall as the letters and would touch the line below where lines are set tight. A control has room for
+/// it already.
 void makeRoomFor(text::FlowElement& element, bool hasIcon)
 {
     auto* span = qobject_cast<text::SpanElement*>(&element);
     const auto* control = qobject_cast<TextComponentElement*>(&element);
     if (span && !(control && !control->hideChrome()))
-        span->setRoom(QMarginsF(0, 0, hasIcon ? TextComponentElement::MARK_ROOM : 0, 0));
+        span->setRoom(hasIcon ? QMarginsF(0, 0, TextComponentElement::MARK_ROOM, ICON_GAP) : QMarginsF());
 }
 
 } // namespace
@@ -73,7 +75,8 @@ void MarkableIconsBehaviour::place(const FlowElementIcon& icon)
     const auto* control = qobject_cast<TextComponentElement*>(icon.element);
     const bool spansLines =
         bounds->height() > TxlUtil::getAtomBounds(*icon.element->getFirstLeaf(), 0)->height() + 10;
-    qreal x = bounds->right() + ICON_GAP;
+    // After a word's shape, where it has one.
+    qreal x = bounds->right() + icon.element->computedFormat().padding.right() + ICON_GAP;
     if (spansLines)
         x = bounds->left();
     else if (control && !control->hideChrome())
