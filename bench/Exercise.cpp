@@ -6,6 +6,7 @@
 #include "framework/textLayout/vo/XHTML.h"
 #include "tests/support/AppTest.h"
 
+#include <QSGRendererInterface>
 #include <QTest>
 
 namespace {
@@ -37,9 +38,11 @@ QByteArray longExercise()
 /// over the network.
 class Learner : support::RunningApp {
 public:
-    Learner()
+    explicit Learner(QSGRendererInterface::GraphicsApi renderer)
     {
         signIn();
+        if (stage().rendererInterface()->graphicsApi() != renderer)
+            throw base::Error("The window does not draw with the renderer that the figure is for");
         serve(LONG_ITEM, longExercise());
         serve(EMPTY_ITEM, "<html><body/></html>");
     }
@@ -95,14 +98,31 @@ private:
     }
 };
 
-const bench::Figure opening("exercise-open", 12, [] {
-    Learner learner;
-    return bench::medianRatio([&] { return learner.open(); }, bench::bareLayout(WORDS), 31);
-});
+using Renderer = bench::Figure::Renderer;
 
-const bench::Figure answering("answer", 0.2, [] {
-    Learner learner;
-    return bench::medianRatio([&] { return learner.answer(); }, [&] { return learner.open(); }, 31);
-});
+/// Both are over laying the same words out as bare text, which neither the opening nor the answer can move.
+using Api = QSGRendererInterface::GraphicsApi;
+
+bench::Figure::Measure opening(Api renderer)
+{
+    return [renderer] {
+        Learner learner(renderer);
+        return bench::medianRatio([&] { return learner.open(); }, bench::bareLayout(WORDS), 31);
+    };
+}
+
+bench::Figure::Measure answering(Api renderer)
+{
+    return [renderer] {
+        Learner learner(renderer);
+        return bench::medianRatio([&] { return learner.answer(); }, bench::bareLayout(WORDS), 31);
+    };
+}
+
+const bench::Figure openingOnScreen("exercise-open", 3.4, opening(Api::OpenGL), Renderer::OpenGL);
+const bench::Figure answeringOnScreen("answer", 0.5, answering(Api::OpenGL), Renderer::OpenGL);
+const bench::Figure openingInSoftware("exercise-open-software", 3.4, opening(Api::Software),
+                                      Renderer::Software);
+const bench::Figure answeringInSoftware("answer-software", 0.5, answering(Api::Software), Renderer::Software);
 
 } // namespace

@@ -5,8 +5,8 @@
 
 namespace bench {
 
-Figure::Figure(QString name, double target, std::function<double()> measure)
-    : name(std::move(name)), target(target), measure(std::move(measure))
+Figure::Figure(QString name, double target, Measure measure, Renderer renderer)
+    : name(std::move(name)), target(target), measure(std::move(measure)), renderer(renderer)
 {
     all().push_back(this);
 }

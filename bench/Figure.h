@@ -14,14 +14,20 @@ namespace bench {
 ///
 ///     const bench::Figure growth("layout-growth", 11, [] { return bench::medianRatio(large, small); });
 struct Figure {
-    Figure(QString name, double target, std::function<double()> measure);
+    /// What a figure that draws in this process draws with. The others run in any process.
+    enum class Renderer { Any, OpenGL, Software };
+
+    using Measure = std::function<double()>;
+
+    Figure(QString name, double target, Measure measure, Renderer renderer = Renderer::Any);
 
     static std::vector<const Figure*>& all();
 
     QString name;
     /// The figure should be at most this.
     double target;
-    std::function<double()> measure;
+    Measure measure;
+    Renderer renderer;
 };
 
 using Sample = std::function<double()>;

@@ -12,7 +12,8 @@
 // The shipped program is measured from outside, under Xvfb, by the frames that Qt reports in its log.
 namespace {
 
-constexpr char FRAME[] = "frame rendered";
+/// Each render loop logs a frame in its own words.
+const QRegularExpression FRAME("[Ff]rame rendered");
 
 /// A child process whose output is collected while this process goes on serving it.
 class Program {
@@ -30,24 +31,25 @@ public:
         m_process.waitForFinished();
     }
 
-    /// Gives the output up to the next `text`, and drops both.
-    QByteArray await(const QByteArray& text)
+    /// Gives the output up to the next match of `pattern`, and drops both.
+    QString await(const QRegularExpression& pattern)
     {
         const QDeadlineTimer deadline(60s);
-        while (!(m_output += m_process.readAll()).contains(text)) {
+        QRegularExpressionMatch match;
+        while (!(match = pattern.match(m_output += QString::fromLocal8Bit(m_process.readAll()))).hasMatch()) {
             if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                throw base::Error(m_process.program() + " never wrote " + text + ":\n" + m_output);
+                throw base::Error(m_process.program() + " never wrote " + pattern.pattern() + ":\n" +
+                                  m_output);
             runUntilOutput(1s);
         }
-        const qsizetype end = m_output.indexOf(text);
-        return std::exchange(m_output, m_output.mid(end + text.size())).first(end);
+        return std::exchange(m_output, m_output.mid(match.capturedEnd())).first(match.capturedStart());
     }
 
     qsizetype framesDuring(std::chrono::milliseconds time)
     {
         for (const QDeadlineTimer end(time); !end.hasExpired();)
             runUntilOutput(std::chrono::milliseconds(end.remainingTime()));
-        return (std::exchange(m_output, {}) + m_process.readAll()).count(FRAME);
+        return (std::exchange(m_output, {}) + QString::fromLocal8Bit(m_process.readAll())).count(FRAME);
     }
 
     double residentPages() const
@@ -67,13 +69,15 @@ private:
     }
 
     QProcess m_process;
-    QByteArray m_output;
+    QString m_output;
 };
 
 /// A display, a server, and a home folder whose config files point at that server.
 class Desk {
 public:
-    Desk()
+    enum class Renderer { OpenGL, Software };
+
+    explicit Desk(Renderer renderer = Renderer::OpenGL)
     {
         for (const QFileInfo& shipped : QDir(":/config").entryInfoList()) {
             QFile source(shipped.filePath());
@@ -84,13 +88,15 @@ public:
         // Xvfb may complain of displays that are taken before it names its own.
         QString line;
         while (!line.contains(QRegularExpression("^\\d+$")))
-            line = m_display.await("\n");
+            line = m_display.await(QRegularExpression("\n"));
         m_environment.insert("DISPLAY", ':' + line);
         m_environment.insert("HOME", m_home.path());
         m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
         m_environment.insert("LC_ALL", "C.UTF-8");
-        m_environment.insert("QSG_RENDER_LOOP", "basic");
+        // Each program draws with the render loop that Qt chooses for it, as the application does.
         m_environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+        if (renderer == Renderer::Software)
+            m_environment.insert("QT_QUICK_BACKEND", "software");
     }
 
     /// Each of these returns once the first frame of that screen has been drawn.
@@ -102,19 +108,23 @@ public:
         return window;
     }
 
-    std::unique_ptr<Program> signInScreen() const { return application({}, m_environment, "LoginMediator"); }
+    std::unique_ptr<Program> signInScreen() const
+    {
+        return application({}, m_environment, QRegularExpression("LoginMediator"));
+    }
 
     std::unique_ptr<Program> homeScreen() const
     {
         QProcessEnvironment environment = m_environment;
         environment.insert("BANDWISE_PASSWORD", support::RunningApp::PASSWORD);
-        return application({QString("email=") + support::RunningApp::MEI}, environment, "HomeMediator");
+        return application({QString("email=") + support::RunningApp::MEI}, environment,
+                           QRegularExpression("HomeMediator"));
     }
 
 private:
     std::unique_ptr<Program> application(const QStringList& parameters,
                                          const QProcessEnvironment& environment,
-                                         const QByteArray& mediator) const
+                                         const QRegularExpression& mediator) const
     {
         auto program =
             std::make_unique<Program>(support::buildPath("bin/bandwise"),
@@ -137,17 +147,22 @@ using Launch = std::unique_ptr<Program> (Desk::*)() const;
 /// The coverage bars grow for two seconds.
 constexpr auto SETTLING_TIME = 3s;
 
-const bench::Figure startup("startup", 1.5, [] {
-    const Desk desk;
+double startupOn(Desk::Renderer renderer)
+{
+    const Desk desk(renderer);
     const auto timeTo = [&](Launch launch) {
         std::unique_ptr<Program> program;
         return bench::timed([&] { program = (desk.*launch)(); });
     };
     return bench::medianRatio([&] { return timeTo(&Desk::signInScreen); },
                               [&] { return timeTo(&Desk::emptyWindow); });
-});
+}
 
-const bench::Figure memory("memory", 1.5, [] {
+const bench::Figure startup("startup", 1.3, [] { return startupOn(Desk::Renderer::OpenGL); });
+const bench::Figure startupInSoftware("startup-software", 1.3,
+                                      [] { return startupOn(Desk::Renderer::Software); });
+
+const bench::Figure memory("memory", 1.4, [] {
     const Desk desk;
     const auto residentOn = [&](Launch launch) {
         const auto program = (desk.*launch)();

@@ -8,8 +8,9 @@
 
 #include <QEventLoop>
 #include <QPainter>
-#include <QProcess>
 #include <QTimer>
+
+#include <lame/lame.h>
 
 namespace {
 
@@ -69,24 +70,36 @@ struct Studio {
                                                 std::make_unique<lumio::RecorderAdaptor>(device));
 };
 
-const bench::Figure mp3("mp3", 1.15, [] {
+/// The encoder alone, on the same 16-bit samples with the same settings: all that saving could cost.
+double encodedByLibrary(const QList<float>& sound)
+{
+    std::vector<short> samples(sound.size());
+    std::transform(sound.begin(), sound.end(), samples.begin(), audio::toInt16);
+    return bench::timed([&] {
+        const std::unique_ptr<lame_global_flags, int (*)(lame_t)> encoder(lame_init(), lame_close);
+        lame_t lame = encoder.get();
+        lame_set_in_samplerate(lame, audio::SAMPLE_RATE);
+        lame_set_out_samplerate(lame, audio::SAMPLE_RATE);
+        lame_set_num_channels(lame, audio::CHANNELS);
+        lame_set_brate(lame, audio::MP3_KILOBITS_PER_SECOND);
+        lame_set_quality(lame, audio::MP3_QUALITY);
+        if (lame_init_params(lame) < 0)
+            throw base::Error("The MP3 encoder did not start");
+        const auto frames = static_cast<int>(samples.size() / audio::CHANNELS);
+        std::vector<unsigned char> mp3(frames * 5 / 4 + 7200);
+        const int size = lame_encode_buffer_interleaved(lame, samples.data(), frames, mp3.data(),
+                                                        static_cast<int>(mp3.size()));
+        if (size < 0 || lame_encode_flush(lame, mp3.data() + size, static_cast<int>(mp3.size()) - size) < 0)
+            throw base::Error("The MP3 encoder failed");
+        lame_get_lametag_frame(lame, mp3.data(), mp3.size());
+    });
+}
+
+const bench::Figure mp3("mp3", 1.1, [] {
     Studio studio;
     const QList<float>& samples = *studio.recorder.samples();
-    QFile wav(studio.device.musicFolder.filePath("recording.wav"));
-    wav.open(QIODevice::WriteOnly);
-    wav.write(audio::writeWav({samples.constData(), size_t(samples.size())}));
-    wav.close();
-
-    const QStringList arguments{"--quiet",     "--noreplaygain",
-                                "-b",          QString::number(audio::MP3_KILOBITS_PER_SECOND),
-                                "-q",          QString::number(audio::MP3_QUALITY),
-                                wav.fileName()};
-    const auto runLame = [&] {
-        if (QProcess::execute("lame", arguments) != 0)
-            qFatal("The lame program failed");
-    };
-    return bench::medianRatio([&] { return studio.save().seconds; }, [&] { return bench::timed(runLame); },
-                              5);
+    return bench::medianRatio([&] { return studio.save().seconds; },
+                              [&] { return encodedByLibrary(samples); }, 5);
 });
 
 const bench::Figure stall("mp3-stall", 0.02, [] {
@@ -99,17 +112,21 @@ const bench::Figure stall("mp3-stall", 0.02, [] {
     return bench::median(shares);
 });
 
+/// Setting the data is timed with the drawing, so that neither can grow with the length of the sound.
 const bench::Figure growth("waveform-growth", 2, [] {
     support::VirtualScheduler time;
     QImage image(716, 128, QImage::Format_RGB32);
     const auto drawing = [&](double seconds) {
-        auto display = std::make_shared<lumio::WaveformRenderer>(time);
+        const auto display = std::make_shared<lumio::WaveformRenderer>(time);
         display->setSize(image.size());
         display->sampleRate = audio::SAMPLE_RATE;
-        display->setData(std::make_shared<QList<float>>(noisyTone(seconds * audio::CHANNELS)));
-        return [display, &image] {
+        const auto samples = std::make_shared<QList<float>>(noisyTone(seconds * audio::CHANNELS));
+        return [display, samples, &image] {
             QPainter painter(&image);
-            return bench::timed([&] { display->paint(&painter); });
+            return bench::timed([&] {
+                display->setData(samples);
+                display->paint(&painter);
+            });
         };
     };
     return bench::medianRatio(drawing(600), drawing(10), 51);

@@ -2,15 +2,66 @@
 #include "tests/support/Environment.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <cstdio>
 
 namespace {
 
+constexpr char DISPLAY_VARIABLE[] = "BANDWISE_TEST_DISPLAY";
+
+/// How the program ends: the highest of these that happened.
+enum Outcome { MET = 0, MISSED = 1, UNKNOWN_NAME = 2, BROKEN = 3 };
+
 void showOnlyWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if ((type != QtDebugMsg && type != QtInfoMsg) || qEnvironmentVariableIsSet("BANDWISE_BENCH_LOG"))
         std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+bench::Figure::Renderer ownRenderer()
+{
+    return qEnvironmentVariableIsSet(DISPLAY_VARIABLE) ? bench::Figure::Renderer::OpenGL
+                                                       : bench::Figure::Renderer::Software;
+}
+
+/// A figure that draws otherwise than this process is measured by a copy of this program that draws so: with
+/// OpenGL on a display of its own, or in software off the screen. Its line goes to the output as it stands.
+Outcome measureElsewhere(const bench::Figure& figure)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList arguments{figure.name};
+    if (figure.renderer == bench::Figure::Renderer::OpenGL) {
+        environment.insert(DISPLAY_VARIABLE, "1");
+        // What this process chose for itself is not passed on.
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("QT_QUICK_BACKEND");
+        arguments = QStringList{"-a", "-s", "-screen 0 1280x1024x24", program} + arguments;
+        program = "xvfb-run";
+    } else {
+        environment.remove(DISPLAY_VARIABLE);
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    child.waitForFinished(-1);
+    std::fputs(child.readAllStandardOutput().constData(), stdout);
+    std::fflush(stdout);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() > MISSED)
+        return BROKEN;
+    return Outcome(child.exitCode());
+}
+
+Outcome measureHere(const bench::Figure& figure)
+{
+    const double value = figure.measure();
+    const bool met = value <= figure.target;
+    std::printf("%s %.3g (target <= %g)%s\n", qPrintable(figure.name), value, figure.target,
+                met ? "" : " MISSED");
+    std::fflush(stdout);
+    return met ? MET : MISSED;
 }
 
 } // namespace
@@ -23,17 +74,20 @@ try {
 
     const QStringList wanted = QGuiApplication::arguments().mid(1);
     QStringList unknown = wanted;
+    Outcome outcome = MET;
     for (const bench::Figure* figure : bench::Figure::all()) {
-        if (wanted.isEmpty() || unknown.removeAll(figure->name)) {
-            std::printf("%s %.3g (target <= %g)\n", qPrintable(figure->name), figure->measure(),
-                        figure->target);
-            std::fflush(stdout);
-        }
+        if (!wanted.isEmpty() && !unknown.removeAll(figure->name))
+            continue;
+        const bool drawsHere =
+            figure->renderer == bench::Figure::Renderer::Any || figure->renderer == ownRenderer();
+        outcome = std::max(outcome, drawsHere ? measureHere(*figure) : measureElsewhere(*figure));
     }
-    if (!unknown.isEmpty())
+    if (!unknown.isEmpty()) {
         std::fprintf(stderr, "There is no figure named %s\n", qPrintable(unknown.join(", ")));
-    return unknown.isEmpty() ? 0 : 2;
+        outcome = std::max(outcome, UNKNOWN_NAME);
+    }
+    return outcome;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());
-    return 1;
+    return BROKEN;
 }
