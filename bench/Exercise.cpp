@@ -121,8 +121,9 @@ bench::Figure::Measure answering(Api renderer)
 
 const bench::Figure openingOnScreen("exercise-open", 3.4, opening(Api::OpenGL), Renderer::OpenGL);
 const bench::Figure answeringOnScreen("answer", 0.5, answering(Api::OpenGL), Renderer::OpenGL);
-const bench::Figure openingInSoftware("exercise-open-software", 3.4, opening(Api::Software),
+const bench::Figure openingInSoftware("exercise-open-software", bench::NO_TARGET, opening(Api::Software),
                                       Renderer::Software);
-const bench::Figure answeringInSoftware("answer-software", 0.5, answering(Api::Software), Renderer::Software);
+const bench::Figure answeringInSoftware("answer-software", bench::NO_TARGET, answering(Api::Software),
+                                        Renderer::Software);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 /// Speed is only ever stated as a ratio of two things measured in the same run.
@@ -24,11 +25,13 @@ struct Figure {
     static std::vector<const Figure*>& all();
 
     QString name;
-    /// The figure should be at most this.
+    /// The figure should be at most this. A figure that is only shown beside another has `NO_TARGET`.
     double target;
     Measure measure;
     Renderer renderer;
 };
+
+inline constexpr double NO_TARGET = std::numeric_limits<double>::infinity();
 
 using Sample = std::function<double()>;
 

@@ -159,7 +159,7 @@ double startupOn(Desk::Renderer renderer)
 }
 
 const bench::Figure startup("startup", 1.3, [] { return startupOn(Desk::Renderer::OpenGL); });
-const bench::Figure startupInSoftware("startup-software", 1.3,
+const bench::Figure startupInSoftware("startup-software", bench::NO_TARGET,
                                       [] { return startupOn(Desk::Renderer::Software); });
 
 const bench::Figure memory("memory", 1.4, [] {

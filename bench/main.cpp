@@ -58,8 +58,9 @@ Outcome measureHere(const bench::Figure& figure)
 {
     const double value = figure.measure();
     const bool met = value <= figure.target;
-    std::printf("%s %.3g (target <= %g)%s\n", qPrintable(figure.name), value, figure.target,
-                met ? "" : " MISSED");
+    const QString target = figure.target == bench::NO_TARGET ? QString("(no target, for comparison)")
+                                                             : QString("(target <= %1)").arg(figure.target);
+    std::printf("%s %.3g %s%s\n", qPrintable(figure.name), value, qPrintable(target), met ? "" : " MISSED");
     std::fflush(stdout);
     return met ? MET : MISSED;
 }
