@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     device::Device device = device::makeSystemDevice(device::detectRuntime());
     try {
         const auto stage = tolvakite::BandwiseKite::start(device);
-        stage->show();
+        stage->present();
         return QGuiApplication::exec();
     } catch (const base::Error&) {
         base::logUncaughtError();

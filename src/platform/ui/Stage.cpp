@@ -61,6 +61,16 @@ Stage* Stage::of(const QQuickItem& item)
     return qobject_cast<Stage*>(item.window());
 }
 
+void Stage::present()
+{
+    // An item that cannot be seen is left out of the frame, and with it the shaders that it needs.
+    contentItem()->setOpacity(0);
+    connect(
+        this, &QQuickWindow::frameSwapped, this, [this] { contentItem()->setOpacity(1); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    show();
+}
+
 void Stage::setContent(QQuickItem* content)
 {
     m_content = content;

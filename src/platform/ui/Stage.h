@@ -55,6 +55,11 @@ public:
     void prepareSkin(const QMetaObject& viewClass, const QString& styleName = {},
                      const QString& media = "screen");
 
+    /// Shows the window for the first time. Its first frame holds up this thread until it has been drawn,
+    /// while the graphics start, so it is drawn bare, and what is on the stage follows with the next frame:
+    /// this thread meanwhile goes on with the work of the start, such as the answers of the server.
+    void present();
+
     /// Adopts `content` and lets it fill the stage, below the pop-ups.
     void setContent(QQuickItem* content);
     /// Deletes the content and the pop-ups without reporting that they leave.
