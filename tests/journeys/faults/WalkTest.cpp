@@ -95,6 +95,12 @@ const Screen SCREENS[] = {
          walk.advance(std::chrono::minutes(5));
      },
      "readingTimer"},
+    {"writing-timer",
+     [](Walk& walk) {
+         walk.signInAndTap({"writingCourseButton", "testZoneViewNavigatorTab", "startButton"});
+         walk.advance(std::chrono::minutes(8));
+     },
+     "writingTimer"},
     {"speaking-test",
      [](Walk& walk) {
          walk.signInAndTap({"speakingCourseButton", "testZoneViewNavigatorTab", "card0/speakingStartButton"});
