@@ -1,4 +1,5 @@
 #include "app/tolva/view/support/SupportView.h"
+#include "app/tolva/view/title/TitleView.h"
 #include "framework/lumio/LXNotifications.h"
 #include "platform/ui/ViewNavigator.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
@@ -6,6 +7,9 @@
 
 namespace lumio {
 namespace {
+
+/// The skins' page margin.
+constexpr qreal PAGE_MARGIN = 20;
 
 class Walk;
 
@@ -17,6 +21,8 @@ struct Screen {
     const char* within = nullptr;
     /// The menu item that `openListed` opens.
     const char* itemId = nullptr;
+    /// The page centres a card of a fixed width.
+    bool centred = false;
 };
 
 /// A tablet, or the desktop that plays one.
@@ -228,7 +234,8 @@ const Screen SCREENS[] = {
          walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"});
          walk.tap("videoList/text=Make your hour count");
      }},
-    {"candidates", [](Walk& walk) { walk.signInAndTap({"candidatesViewNavigatorTab"}); }},
+    {"candidates", [](Walk& walk) { walk.signInAndTap({"candidatesViewNavigatorTab"}); }, nullptr, nullptr,
+     true},
     {"progress-coverage", [](Walk& walk) { walk.openProgressTab("coverage"); }},
     {"progress-compare", [](Walk& walk) { walk.openProgressTab("compare"); }},
     {"progress-analysis", [](Walk& walk) { walk.openProgressTab("analysis"); }},
@@ -292,6 +299,21 @@ TEST_P(Walk, EveryScreenShowsItsTextsWholeAndNamesItsControls)
     EXPECT_THAT(support::flawsOnScreen(*this, stage().root()), testing::IsEmpty());
     EXPECT_THAT(support::hiddenLetters(screen.within ? item(screen.within) : stage().root()),
                 testing::IsEmpty());
+    // The cards and panels of a page reach the page's margins, or stand in the middle where the page
+    // centres one of a fixed width.
+    if (const auto* title = view<tolva::TitleView>()) {
+        const QRectF surfaces = support::surfacesOf(*title);
+        if (!surfaces.isEmpty()) {
+            // A large screen draws the same page larger.
+            const qreal scale = title->mapRectToScene(title->boundingRect()).width() / title->width();
+            const qreal left = surfaces.left();
+            const qreal right = size.width() - surfaces.right();
+            EXPECT_NEAR(left, right, 1) << "uneven margins";
+            if (!screen.centred) {
+                EXPECT_NEAR(left, PAGE_MARGIN * scale, 1) << "a gap beside the page";
+            }
+        }
+    }
 }
 
 std::string nameOf(const testing::TestParamInfo<Walk::ParamType>& info)
