@@ -252,6 +252,12 @@ const Screen SCREENS[] = {
          walk.tapAndSettle("examDateField");
          walk.tapAndSettle("monthChooser/text=14");
      }},
+    {"calculator-error",
+     [](Walk& walk) {
+         walk.signInAndTap({"myProfileViewNavigatorTab", "acRadioButton"});
+         walk.fill("listeningTextInput", "45");
+         walk.tapAndSettle("listeningReadingScoreCalculator/calculateButton");
+     }},
     {"help", [](Walk& walk) { walk.signInAndTap({"helpViewNavigatorTab"}); }, "supportTextFlow1"},
     {"credits", [](Walk& walk) { walk.signInAndTap({"creditsViewNavigatorTab"}); }},
     {"more", [](Walk& walk) { walk.signInAndTap({"moreViewNavigatorTab"}); }},
