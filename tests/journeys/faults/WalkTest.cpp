@@ -90,6 +90,10 @@ const Screen SCREENS[] = {
      [](Walk& walk) {
          walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"});
      }},
+    {"practice-zone",
+     [](Walk& walk) {
+         walk.signInAndTap({"writingCourseButton", "practiceZoneViewNavigatorTab"});
+     }},
     {"practice-pop-out",
      [](Walk& walk) {
          walk.signInAndTap({"writingCourseButton", "practiceZoneViewNavigatorTab"});
@@ -261,6 +265,10 @@ const Screen SCREENS[] = {
     {"help", [](Walk& walk) { walk.signInAndTap({"helpViewNavigatorTab"}); }, "supportTextFlow1"},
     {"credits", [](Walk& walk) { walk.signInAndTap({"creditsViewNavigatorTab"}); }},
     {"more", [](Walk& walk) { walk.signInAndTap({"moreViewNavigatorTab"}); }},
+    {"more-contact",
+     [](Walk& walk) {
+         walk.signInAndTap({"moreViewNavigatorTab", "contactButton"});
+     }},
     {"support",
      [](Walk& walk) {
          walk.signInAndTap({"moreViewNavigatorTab"});
