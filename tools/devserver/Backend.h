@@ -29,6 +29,9 @@ struct Backend {
 
     const Options options;
     const Site site;
+    /// The server's own address, "http://127.0.0.1:port/", once it listens. The copy's links begin with
+    /// "{siteRoot}", which the server replaces with it, so that they name it whatever its port.
+    QString root;
     /// The `account` element of `accounts.xml`. A change to it holds from the next call on.
     const xml::Node account;
     Database database;

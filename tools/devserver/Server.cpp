@@ -26,6 +26,7 @@ void Server::start()
         return;
     m_listener = std::make_unique<Listener>(m_port, std::bind_front(&Server::handleRequest, this));
     m_port = m_listener->port();
+    m_backend.root = url("/");
 }
 
 QString Server::url(const QString& path) const

@@ -51,7 +51,8 @@ void emulateTablet(Runtime& runtime, const QStringList& arguments)
     const QCommandLineOption tablet("tablet", "The tablet to play: android or ios.", "name", "android");
     const QCommandLineOption language("language", "The tablet's language: en or zh-CN.", "code",
                                       runtime.language);
-    const QCommandLineOption size("size", "The size of the window.", "WxH", "1024x768");
+    const QCommandLineOption size("size", "The size of the window; by default the tablet's own screen.",
+                                  "WxH");
     const QCommandLineOption configDir("config-dir", "Reads the config files from this folder.", "folder");
 
     QCommandLineParser parser;
@@ -69,9 +70,12 @@ void emulateTablet(Runtime& runtime, const QStringList& arguments)
     if (runtime.version.isEmpty())
         refuse("There is no tablet named " + parser.value(tablet) + '.');
 
+    // The screens of the tablets the application is made for: a 10-inch Android tablet and an iPad.
+    const QMap<QString, QString> screens{{"android", "1280x800"}, {"ios", "1024x768"}};
+    const QString windowSize = parser.isSet(size) ? parser.value(size) : screens.value(parser.value(tablet));
+
     runtime.language = parser.value(language);
-    runtime.windowSize = {parser.value(size).section('x', 0, 0).toInt(),
-                          parser.value(size).section('x', 1).toInt()};
+    runtime.windowSize = {windowSize.section('x', 0, 0).toInt(), windowSize.section('x', 1).toInt()};
     if (runtime.windowSize.isEmpty())
         refuse("The size must look like 1024x768.");
     if (parser.isSet(configDir))

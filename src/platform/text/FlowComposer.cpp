@@ -137,21 +137,50 @@ void FlowComposer::placeListItem(const FlowGroupElement& item, Edges edges, int 
         m_markers.push_back({&item, text, {edges.left - width, m_baselines[firstLine]}});
 }
 
-/// Cuts between lines, so that the columns are equally long and none is longer than the one before.
+/// Cuts the one long column into `count`, each as near an equal share as it can be. A column begins with a
+/// paragraph, so that no sentence runs on across the gap; only a text of too few paragraphs is cut between
+/// lines.
 void FlowComposer::balanceColumns(int count, double top)
 {
     if (count == 1)
         return;
 
     const std::vector<QRectF> lines = lineRects();
+    std::vector<double> cuts;
+    forEachLayout(m_paragraphs, [&](const ParagraphLayout& layout) {
+        const auto first = std::find_if(layout.lines().begin(), layout.lines().end(),
+                                        [](const auto& line) { return line.box.height() > 0; });
+        if (first != layout.lines().end() && !lines.empty() &&
+            layout.origin.y() + first->box.top() > lines[0].top())
+            cuts.push_back(layout.origin.y() + first->box.top());
+    });
+    if (std::ssize(cuts) < count - 1) {
+        cuts.clear();
+        for (size_t i = 1; i < lines.size(); ++i)
+            cuts.push_back(lines[i].top());
+    }
+
     const double share = (m_bottom - top) / count;
     const double end = std::exchange(m_bottom, top);
     m_columnTops = {top};
-    for (size_t i = 1; i < lines.size() && std::ssize(m_columnTops) < count; ++i) {
-        if (lines[i].top() - m_columnTops.back() >= share) {
-            m_bottom = std::max(m_bottom, top + lines[i - 1].bottom() - m_columnTops.back());
-            m_columnTops.push_back(lines[i].top());
+    auto next = cuts.begin();
+    for (int column = 1; column < count && next != cuts.end(); ++column) {
+        // The cut nearest the share's end, of those that leave a cut for each column still to come.
+        const double target = top + column * share;
+        const auto last = cuts.end() - std::min<std::ptrdiff_t>(count - 1 - column, cuts.end() - next - 1);
+        auto best = next;
+        for (auto cut = next; cut != last; ++cut) {
+            if (std::abs(*cut - target) <= std::abs(*best - target))
+                best = cut;
         }
+        double bottom = m_columnTops.back();
+        for (const QRectF& line : lines) {
+            if (line.top() < *best)
+                bottom = std::max(bottom, line.bottom());
+        }
+        m_bottom = std::max(m_bottom, top + bottom - m_columnTops.back());
+        m_columnTops.push_back(*best);
+        next = best + 1;
     }
     m_bottom = std::max(m_bottom, top + end - m_columnTops.back());
 }

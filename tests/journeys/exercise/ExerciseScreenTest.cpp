@@ -28,6 +28,16 @@ struct ExerciseScreen : ExerciseTest {
         advance(1s);
     }
     QStringList readingCoverage() const { return visibleTexts("readingCoverageBar"); }
+    /// The answer of the open warning that has no colour of its own at rest.
+    QString plainAnswer() const
+    {
+        QStringList plain;
+        for (const char* answer : {"yesButton", "noButton"}) {
+            if (item(answer).property("fill").value<QColor>() == QColor(Qt::white))
+                plain.append(answer);
+        }
+        return plain.join(' ');
+    }
 };
 
 TEST_F(ExerciseScreen, TheWayFromHomeToAStoredScoreAndBack)
@@ -47,6 +57,7 @@ TEST_F(ExerciseScreen, TheWayFromHomeToAStoredScoreAndBack)
 
     tapAndSettle("moveForwardButton");
     EXPECT_THAT(textOf("warningMessage").toStdString(), HasSubstr("feedback"));
+    EXPECT_EQ(plainAnswer(), "noButton") << "no goes on without the feedback";
     screenshot("warning");
     tapAndSettle("yesButton");
     EXPECT_THAT(noteText().toStdString(), StartsWith("You scored 57%."));
@@ -84,6 +95,7 @@ TEST_F(ExerciseScreen, EveryWayOutWarnsBeforeUnmarkedAnswersAreLost)
         const auto run = exercise();
         fill("q4", "weight");
         tapAndSettle(button);
+        EXPECT_EQ(plainAnswer(), "yesButton") << "yes loses the answers";
         tapAndSettle("noButton");
         EXPECT_EQ(shownIn("q4"), "weight");
 

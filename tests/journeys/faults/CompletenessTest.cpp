@@ -61,6 +61,12 @@ TEST_F(Completeness, EveryCopyIdInUseHasOneEnglishAndOneChineseText)
         }
     }
     EXPECT_THAT(texts["ZH"].keys(), testing::ContainerEq(texts["EN"].keys()));
+    // A Chinese text that says something in words says it in Chinese; an address or a name stays as it is.
+    const QRegularExpression words(R"(\p{L}{2,}\s+\p{L}{2,})");
+    const QRegularExpression chinese(R"(\p{Han})");
+    for (const auto& [id, text] : texts["ZH"].asKeyValueRange())
+        EXPECT_FALSE(text.contains(words) && !text.contains(chinese))
+            << id.toStdString() << " is not in Chinese";
 
     const QRegularExpression use(
         R"re(\b(?:copy|getCopyForId|getLumioErrorForId|getCodeForId)\("(\w+)"[,)])re");

@@ -119,7 +119,33 @@ bool isWithin(const QQuickItem* item, const QQuickItem* ancestor)
     return false;
 }
 
+bool isSurface(const QQuickItem& item)
+{
+    return QString(item.metaObject()->className()).startsWith("Card_QMLTYPE") ||
+           item.objectName() == u"ZonesChrome" || item.objectName() == u"practiceZonePopoutView" ||
+           item.objectName() == u"wheelGroup";
+}
+
+void collectSurfaces(const QQuickItem& item, QRectF& area)
+{
+    for (QQuickItem* child : item.childItems()) {
+        if (!child->isVisible() || child->opacity() == 0)
+            continue;
+        if (isSurface(*child))
+            area |= child->mapRectToScene(child->boundingRect());
+        else
+            collectSurfaces(*child, area);
+    }
+}
+
 } // namespace
+
+QRectF surfacesOf(const QQuickItem& root)
+{
+    QRectF area;
+    collectSurfaces(root, area);
+    return area;
+}
 
 bool isControl(const QQuickItem& item)
 {

@@ -15,5 +15,8 @@ QStringList flawsOnScreen(const Driver& driver, const QQuickItem& root);
 /// a control or the letters of another text. The rich texts of exercises count letter by letter. One line
 /// for each.
 QStringList hiddenLetters(const QQuickItem& root);
+/// The area that the page's outermost cards and panels cover together, or an empty rectangle where the
+/// screen has none.
+QRectF surfacesOf(const QQuickItem& root);
 
 } // namespace support

@@ -1,4 +1,5 @@
 #include "app/tolva/view/support/SupportView.h"
+#include "app/tolva/view/title/TitleView.h"
 #include "framework/lumio/LXNotifications.h"
 #include "platform/ui/ViewNavigator.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
@@ -6,6 +7,9 @@
 
 namespace lumio {
 namespace {
+
+/// The skins' page margin.
+constexpr qreal PAGE_MARGIN = 20;
 
 class Walk;
 
@@ -17,6 +21,8 @@ struct Screen {
     const char* within = nullptr;
     /// The menu item that `openListed` opens.
     const char* itemId = nullptr;
+    /// The page centres a card of a fixed width.
+    bool centred = false;
 };
 
 /// A tablet, or the desktop that plays one.
@@ -84,6 +90,10 @@ const Screen SCREENS[] = {
      [](Walk& walk) {
          walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"});
      }},
+    {"practice-zone",
+     [](Walk& walk) {
+         walk.signInAndTap({"writingCourseButton", "practiceZoneViewNavigatorTab"});
+     }},
     {"practice-pop-out",
      [](Walk& walk) {
          walk.signInAndTap({"writingCourseButton", "practiceZoneViewNavigatorTab"});
@@ -95,6 +105,12 @@ const Screen SCREENS[] = {
          walk.advance(std::chrono::minutes(5));
      },
      "readingTimer"},
+    {"writing-timer",
+     [](Walk& walk) {
+         walk.signInAndTap({"writingCourseButton", "testZoneViewNavigatorTab", "startButton"});
+         walk.advance(std::chrono::minutes(8));
+     },
+     "writingTimer"},
     {"speaking-test",
      [](Walk& walk) {
          walk.signInAndTap({"speakingCourseButton", "testZoneViewNavigatorTab", "card0/speakingStartButton"});
@@ -222,7 +238,8 @@ const Screen SCREENS[] = {
          walk.signInAndTap({"readingCourseButton", "adviceZoneViewNavigatorTab"});
          walk.tap("videoList/text=Make your hour count");
      }},
-    {"candidates", [](Walk& walk) { walk.signInAndTap({"candidatesViewNavigatorTab"}); }},
+    {"candidates", [](Walk& walk) { walk.signInAndTap({"candidatesViewNavigatorTab"}); }, nullptr, nullptr,
+     true},
     {"progress-coverage", [](Walk& walk) { walk.openProgressTab("coverage"); }},
     {"progress-compare", [](Walk& walk) { walk.openProgressTab("compare"); }},
     {"progress-analysis", [](Walk& walk) { walk.openProgressTab("analysis"); }},
@@ -239,9 +256,19 @@ const Screen SCREENS[] = {
          walk.tapAndSettle("examDateField");
          walk.tapAndSettle("monthChooser/text=14");
      }},
+    {"calculator-error",
+     [](Walk& walk) {
+         walk.signInAndTap({"myProfileViewNavigatorTab", "acRadioButton"});
+         walk.fill("listeningTextInput", "45");
+         walk.tapAndSettle("listeningReadingScoreCalculator/calculateButton");
+     }},
     {"help", [](Walk& walk) { walk.signInAndTap({"helpViewNavigatorTab"}); }, "supportTextFlow1"},
     {"credits", [](Walk& walk) { walk.signInAndTap({"creditsViewNavigatorTab"}); }},
     {"more", [](Walk& walk) { walk.signInAndTap({"moreViewNavigatorTab"}); }},
+    {"more-contact",
+     [](Walk& walk) {
+         walk.signInAndTap({"moreViewNavigatorTab", "contactButton"});
+     }},
     {"support",
      [](Walk& walk) {
          walk.signInAndTap({"moreViewNavigatorTab"});
@@ -286,6 +313,21 @@ TEST_P(Walk, EveryScreenShowsItsTextsWholeAndNamesItsControls)
     EXPECT_THAT(support::flawsOnScreen(*this, stage().root()), testing::IsEmpty());
     EXPECT_THAT(support::hiddenLetters(screen.within ? item(screen.within) : stage().root()),
                 testing::IsEmpty());
+    // The cards and panels of a page reach the page's margins, or stand in the middle where the page
+    // centres one of a fixed width.
+    if (const auto* title = view<tolva::TitleView>()) {
+        const QRectF surfaces = support::surfacesOf(*title);
+        if (!surfaces.isEmpty()) {
+            // A large screen draws the same page larger.
+            const qreal scale = title->mapRectToScene(title->boundingRect()).width() / title->width();
+            const qreal left = surfaces.left();
+            const qreal right = size.width() - surfaces.right();
+            EXPECT_NEAR(left, right, 1) << "uneven margins";
+            if (!screen.centred) {
+                EXPECT_NEAR(left, PAGE_MARGIN * scale, 1) << "a gap beside the page";
+            }
+        }
+    }
 }
 
 std::string nameOf(const testing::TestParamInfo<Walk::ParamType>& info)

@@ -27,12 +27,28 @@ TEST_P(AccountLook, EveryPageShowsItsTextsWholeFullAndEmpty)
         check(QString("profile-") + (learner == MEI ? "full" : "empty"));
         resize(1280, 800);
         check(QString("profile-") + (learner == MEI ? "full" : "empty") + "-1280");
+        if (learner == MEI) {
+            // The guides spread up to the planner, with no hole between them.
+            const QRectF lastGuide = item("studyGuide6").mapRectToScene(item("studyGuide6").boundingRect());
+            const QQuickItem& planner = item("studyPlannerDownloadButton");
+            EXPECT_LT(planner.mapToScene({0, 0}).x() - lastGuide.right(), 48);
+        }
         resize(1024, 768);
         signOut();
     }
     signIn(MEI);
     tapAndSettle("helpViewNavigatorTab");
     check("help", "supportTextFlow1");
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800)}) {
+        resize(size.width(), size.height());
+        const QRectF card = item("helpCard").mapRectToScene(item("helpCard").boundingRect());
+        const QQuickItem& text = item("paragraphContentSpan1");
+        const QQuickItem& picture = item("pictureLoader1");
+        const qreal filled =
+            std::max(text.mapToScene({0, text.height()}).y(), picture.mapToScene({0, picture.height()}).y());
+        EXPECT_LT(card.bottom() - filled, card.height() / 4) << "a card left half empty";
+    }
+    resize(1024, 768);
     tapAndSettle("creditsViewNavigatorTab");
     check("credits");
     tapAndSettle("moreViewNavigatorTab");

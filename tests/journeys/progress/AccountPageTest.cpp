@@ -187,9 +187,11 @@ TEST_F(AccountPage, TheGuidesAndThePlannerOpenInTheBrowser)
     ASSERT_EQ(device.browser.opened.size(), 5);
     EXPECT_THAT(device.browser.opened[1].toStdString(), testing::EndsWith("/study-guide-listening.pdf"));
     EXPECT_EQ(device.browser.opened[4], "https://tolva.example.org/register");
-    for (const QString& address : device.browser.opened.mid(0, 4))
+    for (const QString& address : device.browser.opened.mid(0, 4)) {
+        EXPECT_TRUE(address.startsWith(server.url("/assets/"))) << "the server that serves the course";
         EXPECT_TRUE(server.backend().site.read(QUrl(address).path()).value_or("").startsWith("%PDF"))
             << address.toStdString();
+    }
 }
 
 TEST_F(AccountPage, AGuideShowsItsOtherPictureWhileTheMouseIsOverItOrItIsPressed)
@@ -241,6 +243,15 @@ TEST_F(AccountPage, TheCalculatorsFlagBadInputAndGiveBands)
     tap("listeningReadingScoreCalculator/calculateButton");
     EXPECT_EQ(textOf("readingTextInput/errorLabel"), "Enter a whole number from 0 to 40.");
     screenshot("profile-calculator-error");
+    // The allowed range shows whole, and the button does not hide it.
+    const QQuickItem& error = item("readingTextInput/errorLabel");
+    const QQuickItem& button = item("listeningReadingScoreCalculator/calculateButton");
+    EXPECT_FALSE(error.property("truncated").toBool());
+    EXPECT_EQ(error.property("lineCount").toInt(), 1);
+    EXPECT_FALSE(error
+                     .mapRectToScene({0, 0, error.property("contentWidth").toReal(),
+                                      error.property("contentHeight").toReal()})
+                     .intersects(button.mapRectToScene(button.boundingRect())));
 
     fill("readingTextInput", "28");
     tap("listeningReadingScoreCalculator/calculateButton");

@@ -154,6 +154,34 @@ TEST_F(LoginScreen, ARegistrationThatFailsKeepsItsForm)
     EXPECT_EQ(textOf("selfRegisterEmail"), MEI);
 }
 
+TEST_F(LoginScreen, ARegistrationWithEmptyFieldsSaysWhichBesideThem)
+{
+    launch();
+    fillRegistration("mira@example.com", "   ", "");
+    fill("selfRegisterName", "");
+    tap("addUserButton");
+    EXPECT_TRUE(server.calls("addUser").empty());
+    EXPECT_EQ(textOf("emptyFieldsLabel"), "Fill in every field marked in red.");
+    EXPECT_FALSE(sees("passwordMismatchLabel")) << "one thing at a time";
+    for (const auto& [field, empty] : {std::pair("selfRegisterName", true),
+                                       {"selfRegisterEmail", false},
+                                       {"selfRegisterPassword", true},
+                                       {"confirmPassword", true}})
+        EXPECT_EQ(item(field).property("invalid").toBool(), empty) << field;
+    EXPECT_TRUE(item("selfRegisterName").hasActiveFocus());
+    screenshot("login-empty-fields");
+
+    fill("selfRegisterName", "Mira Okafor");
+    EXPECT_FALSE(item("selfRegisterName").property("invalid").toBool());
+    EXPECT_TRUE(sees("emptyFieldsLabel")) << "the passwords are still empty";
+    fill("selfRegisterPassword", "s3cret word");
+    fill("confirmPassword", "s3cret word");
+    EXPECT_FALSE(sees("emptyFieldsLabel"));
+    tap("addUserButton");
+    settle();
+    EXPECT_EQ(appState(), "title");
+}
+
 TEST_F(LoginScreen, TheLoginOptionDecidesWhatTheKeyIsCalledAndSentAs)
 {
     editConfig("<loginOption>128</loginOption>", "<prefix>SAMPLE</prefix><ip>192.0.2.1</ip>");

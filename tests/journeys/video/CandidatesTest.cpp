@@ -93,6 +93,25 @@ TEST_F(Candidates, OnATabletTheScreensKeepTheirSizeAndTheirPlaceAfterAResize)
     screenshot("video-candidates-android-narrow");
 }
 
+TEST_F(Candidates, TheListOfAllVideosLeavesTheChannelButtonsFree)
+{
+    for (const char* version : {"AND 13,0,0,0", "IOS 16,0,0,0"}) {
+        for (const QSize size : {QSize(1024, 768), QSize(1280, 800)}) {
+            SCOPED_TRACE(QString("%1 %2").arg(version).arg(size.width()).toStdString());
+            device.runtime.version = version;
+            launch();
+            resize(size.width(), size.height());
+            openCandidates();
+            tapAndSettle("videoListExpandButton");
+            const QQuickItem& panel = item("videoListGroup");
+            const QQuickItem& channels = item("channelList");
+            EXPECT_FALSE(panel.mapRectToScene(panel.boundingRect())
+                             .intersects(channels.mapRectToScene(channels.boundingRect())));
+            EXPECT_TRUE(sees("videoList/text=Omar: less, but better"));
+        }
+    }
+}
+
 TEST_F(Candidates, OnTheIPadTheVideoInViewLoadsByItself)
 {
     useIPad();

@@ -205,8 +205,10 @@ TEST(EmulatedTablet, PlaysTheTabletAndLanguageAskedForAndTakesThePasswordFromThe
 
     const device::Runtime plain = device::detectRuntime({"bandwise"});
     EXPECT_EQ(plain.version, "AND 13,0,0,0");
-    EXPECT_EQ(plain.windowSize, QSize(1024, 768));
+    EXPECT_EQ(plain.windowSize, QSize(1280, 800)) << "an Android tablet's screen";
     EXPECT_TRUE(plain.parameters.isEmpty());
+    EXPECT_EQ(device::detectRuntime({"bandwise", "--tablet=ios"}).windowSize, QSize(1024, 768))
+        << "an iPad's";
 }
 
 #include "DeviceTest.moc"

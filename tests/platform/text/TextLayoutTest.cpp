@@ -164,19 +164,26 @@ TEST_F(TextLayoutTest, IsAsWideAsItsContentWithoutAWidth)
     EXPECT_EQ(flow->composer().contentSize().toSize(), QSize(137, 40));
 }
 
-TEST_F(TextLayoutTest, BalancesColumnsAndFindsLeavesInThem)
+TEST_F(TextLayoutTest, BalancesColumnsBetweenParagraphsAndFindsLeavesInThem)
 {
+    // The even cut would fall between 3 and 4, within a paragraph.
     layOut("<p>1</p><p>2</p><p><span id='three'>3</span><br/><span id='four'>4</span></p><p>5</p>", 220);
     flow->setStyle("columnCount", "2");
     flow->setStyle("columnGap", "20");
-    EXPECT_EQ(compose(220), "0,0 10x20 1 | 0,20 10x20 2 | 0,40 10x20 3 | 120,0 10x20 4 | 120,20 10x20 5");
+    EXPECT_EQ(compose(220), "0,0 10x20 1 | 0,20 10x20 2 | 120,0 10x20 3 | 120,20 10x20 4 | 120,40 10x20 5");
     EXPECT_EQ(flow->composer().contentSize().height(), 60);
-    EXPECT_EQ(rectOf("four"), QRect(120, 0, 10, 20));
+    EXPECT_EQ(rectOf("four"), QRect(120, 20, 10, 20));
 
-    EXPECT_EQ(flow->composer().leafAt({5, 50}), &byId("three"));
-    EXPECT_EQ(flow->composer().leafAt({125, 10}), &byId("four"));
+    EXPECT_EQ(flow->composer().leafAt({125, 10}), &byId("three"));
+    EXPECT_EQ(flow->composer().leafAt({125, 30}), &byId("four"));
     EXPECT_EQ(flow->composer().leafAt({50, 10}), nullptr);
-    EXPECT_EQ(flow->composer().leafAt({5, 70}), nullptr);
+    EXPECT_EQ(flow->composer().leafAt({5, 50}), nullptr);
+
+    // One paragraph alone has to be cut between its lines, the first column the longer.
+    layOut("<p>1<br/>2<br/>3</p>", 220);
+    flow->setStyle("columnCount", "2");
+    flow->setStyle("columnGap", "20");
+    EXPECT_EQ(compose(220), "0,0 10x20 1 | 0,20 10x20 2 | 120,0 10x20 3");
 }
 
 TEST_F(TextLayoutTest, LaysOutAgainOnlyTheParagraphThatChanged)

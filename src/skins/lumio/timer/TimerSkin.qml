@@ -12,6 +12,55 @@ Rectangle {
     readonly property bool editable: idle && !host.isTimeFixed
     readonly property bool underWay: host.currentState === "pauseState" || host.currentState === "resumeState"
     readonly property font timeFont: Theme.typeStyle(host.textSize, Font.Bold)
+    readonly property font tipFont: Theme.typeStyle(12, Font.Normal)
+    readonly property font runningTipFont: Theme.typeStyle(12, Font.Bold)
+    // The section whose time is passing, or -1 while the timer does not count.
+    readonly property int runningSection: {
+        if (!underWay)
+            return -1;
+        const sections = host.sections;
+        for (let i = 0; i < sections.length; ++i) {
+            if (host.elapsed < sections[i].end)
+                return i;
+        }
+        return sections.length - 1;
+    }
+    readonly property var tipPlaces: placeTips(host.sections, host.sliderWidth)
+
+    // Where each tip stands: at the place the timer gives it, pushed right where the tip before would run
+    // into it and back left where the row ends, so that the tips never touch. A row too narrow for the tips
+    // on one line takes them on two, the section's name above its time.
+    function placeTips(sections: var, row: real): var {
+        const gap = 8;
+        const measure = (text, lines) => {
+            if (lines === 1)
+                return Math.ceil(tipMetrics.advanceWidth(text));
+            const parts = text.split(" ");
+            const time = parts.length > 1 ? parts.pop() : "";
+            return Math.ceil(Math.max(tipMetrics.advanceWidth(parts.join(" ")), tipMetrics.advanceWidth(time)));
+        };
+        for (const lines of [1, 2]) {
+            const places = sections.map(section => ({ x: section.tipX, width: measure(section.tip, lines), lines: lines }));
+            for (let i = 1; i < places.length; ++i)
+                places[i].x = Math.max(places[i].x, places[i - 1].x + places[i - 1].width + gap);
+            for (let i = places.length - 1; i >= 0; --i) {
+                const end = i === places.length - 1 ? row : places[i + 1].x - gap;
+                places[i].x = Math.max(0, Math.min(places[i].x, end - places[i].width));
+            }
+            const fits = places.every((place, i) => i === places.length - 1 || place.x + place.width + gap <= places[i + 1].x + 0.5);
+            if (fits && places.every(place => place.x + place.width <= row + 0.5))
+                return places;
+        }
+        // Even two lines do not fit: each tip shares the row evenly.
+        const share = row / Math.max(1, sections.length);
+        return sections.map((section, i) => ({ x: i * share, width: share - gap, lines: 2 }));
+    }
+
+    FontMetrics {
+        id: tipMetrics
+
+        font: skin.runningTipFont
+    }
 
     implicitWidth: host.timerWidth
     implicitHeight: 122
@@ -168,20 +217,23 @@ Rectangle {
                     }
                 }
                 TextLabel {
+                    readonly property var place: skin.tipPlaces[section.index] ?? { x: 0, width: 0, lines: 1 }
+                    readonly property bool running: skin.runningSection === section.index
+
                     objectName: ["first", "mid", "last"][section.index] + "TipLabel"
-                    x: section.modelData.tipX
+                    x: place.x
                     y: session.height + 3
-                    width: (skin.host.sections[section.index + 1]?.tipX ?? session.width) - x
+                    width: place.width
                     text: section.modelData.tip
-                    font: Theme.typeStyle(12, Font.Normal)
-                    color: Theme.muted
-                    // A tip keeps its name and time on one line, a little smaller where its section is short.
-                    wrapMode: Text.NoWrap
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
-                    height: 16
-                    verticalAlignment: Text.AlignVCenter
+                    font: running ? skin.runningTipFont : skin.tipFont
+                    color: running ? skin.host.timeTextColor : Theme.muted
+                    // Each tip keeps to the room the row gives it: one line where that fits, else its name
+                    // above its time, and only as a last resort cut short.
+                    wrapMode: place.lines > 1 ? Text.WordWrap : Text.NoWrap
+                    maximumLineCount: place.lines
+                    lineHeight: 0.95
                     elide: Text.ElideRight
+                    Accessible.name: running ? skin.host.copy("timerRunningSection", { section: text }) : text
                 }
             }
         }

@@ -10,13 +10,16 @@ DialogBody {
     messageName: "warningMessage"
     text: host.message
 
+    // The answer that loses the work is drawn plain, so that the one that keeps it stands out.
     WarningNoButtonSkin {
         objectName: "noButton"
+        losesWork: skin.host.losingAnswer === objectName
         text: skin.host.copy("noButton")
         onClicked: skin.host.no()
     }
     WarningYesButtonSkin {
         objectName: "yesButton"
+        losesWork: skin.host.losingAnswer === objectName
         text: skin.host.copy("yesButton")
         onClicked: skin.host.yes()
     }

@@ -28,6 +28,8 @@ Item {
     readonly property rect screen: Qt.rect(Math.round((width - screenWidth) / 2),
                                            Math.round((height - listRoom - screenHeight) / 2) - 6,
                                            screenWidth, screenHeight)
+    // Where the row of the script and channel buttons begins, below the screen.
+    readonly property real toolsTop: screen.y + screen.height + Theme.pageMargin
     readonly property string title: host.copy("candidatesVideoTitle" + carousel.videoListIndex)
     // The index in view, which passes through the fractions during a slide.
     property real position: carousel.videoListIndex
@@ -139,7 +141,7 @@ Item {
     Row {
         id: tools
         x: skin.screen.x + skin.screen.width - width
-        y: skin.screen.y + skin.screen.height + Theme.pageMargin
+        y: skin.toolsTop
         spacing: Theme.largeGap
         opacity: skin.channelsVisible ? 1 : 0
         enabled: skin.channelsVisible

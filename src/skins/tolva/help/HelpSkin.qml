@@ -10,13 +10,25 @@ Item {
     id: skin
 
     required property HelpView host
+    readonly property real dotsHeight: 28
+    // The card is as tall as the tallest page needs, up to the room there is, and stands with its dots in
+    // the middle of the page.
+    readonly property real tallestPage: {
+        const pages = scroller.contentItem.children;
+        let tallest = 0;
+        for (let i = 0; i < pages.length; ++i)
+            tallest = Math.max(tallest, pages[i].needed ?? 0);
+        return tallest;
+    }
 
     Card {
         id: card
 
-        anchors.fill: parent
-        anchors.margins: Theme.pageMargin
-        anchors.bottomMargin: Theme.pageMargin + 28
+        objectName: "helpCard"
+        x: Theme.pageMargin
+        width: skin.width - 2 * x
+        height: Math.min(skin.height - 2 * Theme.pageMargin - skin.dotsHeight, skin.tallestPage + 2)
+        y: Math.round((skin.height - skin.dotsHeight - height) / 2)
 
         ListView {
             id: scroller
@@ -31,16 +43,21 @@ Item {
             highlightRangeMode: ListView.StrictlyEnforceRange
             pixelAligned: true
             model: skin.host.pageCount
+            // Every page is made at once, so that the card knows the tallest.
+            cacheBuffer: Math.max(0, width * skin.host.pageCount)
 
             delegate: Item {
                 id: page
 
                 required property int index
+                readonly property real needed: Math.max(picture.height, flow.y + flow.height) + 2 * Theme.padding
 
                 width: scroller.width
                 height: scroller.height
 
                 Picture {
+                    id: picture
+
                     objectName: "pictureLoader" + (page.index + 1)
                     x: Theme.padding
                     y: Theme.padding

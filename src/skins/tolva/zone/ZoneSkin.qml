@@ -9,14 +9,22 @@ ZoneLayout {
     required property ZoneView host
     readonly property real wheelScale: Math.min(1, wheelArea.width / 446, wheelArea.height / 580)
 
-    // The wheel and the course's name, drawn 446 by 580 and shrunk on a small screen.
+    // The wheel and the course's name, drawn 446 by 580 and shrunk on a small screen, in the middle of
+    // the room left of the panel.
     Item {
-        x: skin.wheelArea.x + Math.round((skin.wheelArea.width - width) / 2)
-        y: skin.wheelArea.y + Math.round((skin.wheelArea.height - height) / 2)
+        objectName: "wheelGroup"
+        x: skin.wheelArea.x
+        y: skin.wheelArea.y
+        width: skin.wheelArea.width
+        height: skin.wheelArea.height
+        visible: skin.host.selectorVisible
+
+    Item {
+        x: Math.round((parent.width - width) / 2)
+        y: Math.round((parent.height - height) / 2)
         width: 446
         height: 580
         scale: skin.wheelScale
-        visible: skin.host.selectorVisible
 
         CourseSelector {
             objectName: "courseSelector"
@@ -37,6 +45,7 @@ ZoneLayout {
             color: Theme.courseColor(skin.host.courseClass, "ColorDark")
             horizontalAlignment: Text.AlignHCenter
         }
+    }
     }
 
     Rectangle {

@@ -189,17 +189,24 @@ Scroller {
             wrapMode: Text.NoWrap
         }
         Row {
+            id: guideList
+
+            readonly property int count: 6
+
             objectName: "studyGuideList"
             x: Theme.largeGap
             y: 44
+            // The guides share the room up to the planner, however wide the page.
+            width: planner.x - 17 - Theme.largeGap - x
             spacing: 8
 
             Repeater {
-                model: 6
+                model: guideList.count
 
                 StudyGuideButton {
                     required property int index
 
+                    width: Math.max(implicitWidth, Math.floor((guideList.width - (guideList.count - 1) * guideList.spacing) / guideList.count))
                     objectName: "studyGuide" + (index + 1)
                     itemIndex: index
                     text: skin.host.copy("studyGuideLabel" + (index + 1))

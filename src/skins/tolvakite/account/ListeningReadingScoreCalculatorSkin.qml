@@ -86,6 +86,7 @@ Item {
             iconColor: Theme.readingExamPracticeColor
             text: skin.host.readingText
             error: skin.host.readingError
+            saysErrorOfOther: skin.host.listeningError !== ""
             onTextEdited: skin.host.readingText = text
         }
     }
@@ -138,6 +139,8 @@ Item {
         property string iconName
         property color iconColor
         property string error
+        // Both fields give the same message: when the other field already shows it, this one is only marked.
+        property bool saysErrorOfOther: false
 
         width: skin.halfWidth
         topInset: 20
@@ -153,11 +156,16 @@ Item {
             iconName: input.iconName
             iconColor: input.iconColor
         }
+        // The message runs under both fields, so that it has a line of its own above the button.
         TextLabel {
             objectName: "errorLabel"
+            x: -input.x
             y: input.height + 4
-            width: input.width
-            visible: input.error !== ""
+            width: skin.width
+            visible: input.error !== "" && !input.saysErrorOfOther
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             text: input.error
             font: Theme.typeStyle(13, Font.Normal)
             color: Theme.wrong

@@ -24,6 +24,7 @@ BaseButton {
     contentItem: Item {
         Picture {
             objectName: "iconDisplay"
+            x: Math.round((parent.width - width) / 2)
             width: 102
             height: 68
             path: "tolvakite/account/assets/" + (hover.hovered || button.down ? "studyGuideMouseover" : "studyGuide")

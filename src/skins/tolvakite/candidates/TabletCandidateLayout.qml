@@ -34,7 +34,8 @@ CandidateLayout {
         x: skin.width - reach
         z: 1
         width: 340
-        height: skin.height
+        // It ends above the row of channel buttons, which stay within reach while it is open.
+        height: Math.min(skin.height, skin.toolsTop - Theme.smallGap)
         visible: reach > 0
         color: Theme.card
         border.color: Theme.hairline

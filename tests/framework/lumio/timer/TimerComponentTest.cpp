@@ -168,3 +168,36 @@ TEST_F(ExamTimer, DoesNotStartWithoutARealTotal)
         EXPECT_EQ(timer->currentState(), "startState");
     }
 }
+
+TEST_F(ExamTimer, ItsTipsNeverRunTogetherAndTheRunningSectionsTipStandsOut)
+{
+    // A long middle section squeezes the first tip against the second, and a short last one the second
+    // against the third; a narrow timer has no room for them on one line at all.
+    for (const char* width : {"478", "300"}) {
+        SCOPED_TRACE(width);
+        make(QString("timerWidth: %1; timerTotalTime: ['420', '1680', '300']").arg(width));
+        tap("startButton");
+        advance(421s);
+
+        QList<QRectF> tips;
+        for (const QString name : {"firstTipLabel", "midTipLabel", "lastTipLabel"}) {
+            const QQuickItem& tip = item(name);
+            EXPECT_FALSE(tip.property("truncated").toBool()) << name.toStdString();
+            EXPECT_EQ(tip.property("font").value<QFont>().bold(), name == u"midTipLabel")
+                << name.toStdString();
+            tips.append(
+                tip.mapRectToScene(QRectF(0, 0, tip.property("contentWidth").toReal(), tip.height())));
+        }
+        const QQuickItem& row = item("timerSessionGroup");
+        for (int i = 0; i < tips.size(); ++i) {
+            EXPECT_GE(tips[i].left(), row.mapToScene({0, 0}).x() - 0.5) << i;
+            EXPECT_LE(tips[i].right(), row.mapToScene({row.width(), 0}).x() + 0.5) << i;
+            if (i > 0) {
+                EXPECT_LT(tips[i - 1].right(), tips[i].left()) << i;
+            }
+        }
+        EXPECT_EQ(textOf("midTipLabel"), "Writing 00:28:00");
+        timer->stopTimer();
+        timer->setVisible(false);
+    }
+}

@@ -20,6 +20,16 @@ QString WarningView::message() const
     return {};
 }
 
+QString WarningView::losingAnswer() const
+{
+    if (type == DataLossWarning::FEEDBACK_NOT_SEEN)
+        return "noButton";
+    if (type == DataLossWarning::LOSE_ANSWERS || type == DataLossWarning::CHANGES_NOT_SAVED ||
+        type == DataLossWarning::RECORDING_NOT_SAVED)
+        return "yesButton";
+    return {};
+}
+
 /// The mediator has connected by now, so it acts before the window closes.
 void WarningView::onSkinAttached()
 {

@@ -10,10 +10,14 @@ class WarningView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString message READ message NOTIFY copyChanged)
+    Q_PROPERTY(QString losingAnswer READ losingAnswer CONSTANT)
 
 public:
     /// Empty for an unknown type.
     QString message() const;
+    /// The button whose answer lets the held action go through and so throws the work away: "yesButton",
+    /// or "noButton" where yes shows the unseen feedback first; empty where neither loses anything.
+    QString losingAnswer() const;
 
     /// Set both before the view reaches the stage. The type is one of `DataLossWarning`'s.
     QString type;
