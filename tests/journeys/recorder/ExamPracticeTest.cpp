@@ -89,14 +89,16 @@ TEST_F(ExamPractice, GeneralTrainingEndsItsReadingTestsWithAnOnScreenTestOfItsOw
     EXPECT_EQ(textOf("page4/moduleLabel"), "General Training");
     EXPECT_EQ(textOf("page4/captionLabel"), "The leisure centre");
     for (const QString kind : {"question", "key"}) {
-        const QList<QQuickItem*> pictures = item("page4").findChildren<QQuickItem*>();
-        EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
-                                [&](const QQuickItem* picture) {
-                                    return picture->property("source").toString().endsWith(
-                                               "testpractice" + kind + "_reading5.png") &&
-                                           picture->property("status").toInt() == 1;
-                                }))
-            << "the " << kind.toStdString() << " picture is shown";
+        // Pictures arrive from the server on their own time.
+        EXPECT_TRUE(support::waitUntil([&] {
+            const QList<QQuickItem*> pictures = item("page4").findChildren<QQuickItem*>();
+            return std::any_of(pictures.begin(), pictures.end(), [&](const QQuickItem* picture) {
+                return picture->property("source").toString().endsWith("testpractice" + kind +
+                                                                       "_reading5.png") &&
+                       picture->property("status").toInt() == 1;
+            });
+        })) << "the "
+            << kind.toStdString() << " picture is shown";
     }
     screenshot("exam-general-reading");
 
