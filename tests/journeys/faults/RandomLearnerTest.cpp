@@ -1,4 +1,6 @@
 #include "framework/common/CommonNotifications.h"
+#include "framework/common/model/LoginProxy.h"
+#include "framework/lumio/LXNotifications.h"
 #include "framework/textLayout/components/XHTMLRichText.h"
 #include "tests/journeys/faults/ScreenAudit.h"
 #include "tests/support/AppTest.h"
@@ -33,8 +35,10 @@ protected:
             advance(70s);
         else if (roll < 992)
             turnTablet();
-        else if (roll < 996)
+        else if (roll < 995)
             send(common::CommonNotifications::LOGOUT);
+        else if (roll < 997)
+            dropConnectionWhileMarking();
         else
             loseNetwork();
 
@@ -116,6 +120,34 @@ private:
         const QSize size = pick(QList<QSize>{{1024, 768}, {1280, 800}, {1024, 768}});
         resize(size.width(), size.height());
     }
+    /// The connection goes as the learner marks, and comes back; they sign in again and find their work kept.
+    void dropConnectionWhileMarking()
+    {
+        const auto& login = proxy<common::LoginProxy>();
+        if (!sees("markingButton") || sees("modalCover") || !login.isSignedIn())
+            return tapControl();
+        const QString learner = login.user()->email;
+        const auto held = [&] {
+            return server.backend().database.scores(server.learner(learner).id, "52").size();
+        };
+        const std::size_t heldBefore = held();
+        const qsizetype finishedBefore = sent(lumio::LXNotifications::SCORE_WRITE).size();
+
+        server.stop();
+        tap("markingButton");
+        advance(1s);
+        const auto finished =
+            static_cast<std::size_t>(sent(lumio::LXNotifications::SCORE_WRITE).size() - finishedBefore);
+        server.start();
+        advance(5s);
+        if (appState() == u"login" && sees("loginKeyInput") && !sees("modalCover"))
+            submitSignIn(learner, PASSWORD);
+        advance(1s);
+        if (appState() == u"title" && login.isSignedIn() && login.user()->email == learner) {
+            EXPECT_EQ(held() - heldBefore, finished) << "each finished score is held exactly once";
+        }
+    }
+
     void loseNetwork()
     {
         server.stop();

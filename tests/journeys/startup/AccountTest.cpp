@@ -116,7 +116,10 @@ TEST_F(Account, AServerThatDoesNotAnswerIsExplainedInTheLearnersWords)
     launch();
     server.stop();
     submitSignIn(MEI, PASSWORD);
-    EXPECT_TRUE(dismissError().startsWith("harmless: Bandwise got no proper answer from its server."));
+    // The network's own name for what went wrong is for the log, not for the learner.
+    EXPECT_EQ(dismissError(), "harmless: Bandwise got no proper answer from its server. Please check your "
+                              "connection and try again.");
+    EXPECT_TRUE(support::wasLogged("ConnectionRefusedError"));
 
     server.start();
     signIn(MEI);
