@@ -161,6 +161,7 @@ TEST_F(Scores, ThatNeverReachedTheServerWaitForTheirLearnerAndThenGoFirst)
     EXPECT_EQ(appState(), "nonetwork");
     EXPECT_FALSE(sees("errorView"));
     EXPECT_EQ(proxy<common::ProgressProxy>().keptCount(), 1);
+    screenshot("scores-kept-while-offline");
 
     server.start();
     advance(5s);
@@ -192,6 +193,7 @@ TEST_F(Scores, ThatNeverReachedTheServerWaitForTheirLearnerAndThenGoFirst)
     writeScore(1, 0);
     EXPECT_EQ(textOf("errorMessage"),
               "Bandwise got no proper answer from its server. Please check your connection and try again.");
+    screenshot("scores-connection-closed");
     EXPECT_EQ(proxy<common::ProgressProxy>().keptCount(), 0);
 }
 
