@@ -1,5 +1,6 @@
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/model/LoginProxy.h"
+#include "framework/common/model/ProgressProxy.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/textLayout/components/XHTMLRichText.h"
 #include "tests/journeys/faults/ScreenAudit.h"
@@ -35,10 +36,8 @@ protected:
             advance(70s);
         else if (roll < 992)
             turnTablet();
-        else if (roll < 995)
+        else if (roll < 996)
             send(common::CommonNotifications::LOGOUT);
-        else if (roll < 997)
-            dropConnectionWhileMarking();
         else
             loseNetwork();
 
@@ -120,41 +119,42 @@ private:
         const QSize size = pick(QList<QSize>{{1024, 768}, {1280, 800}, {1024, 768}});
         resize(size.width(), size.height());
     }
-    /// The connection goes as the learner marks, and comes back; they sign in again and find their work kept.
-    void dropConnectionWhileMarking()
+    /// The learner goes on while the network is gone. Marking then, they find the score kept for them once
+    /// they have signed in again.
+    void loseNetwork()
     {
         const auto& login = proxy<common::LoginProxy>();
-        if (!sees("markingButton") || sees("modalCover") || !login.isSignedIn())
-            return tapControl();
-        const QString learner = login.user()->email;
+        const bool marks = sees("markingButton") && !sees("modalCover") && login.isSignedIn();
+        const QString learner = marks ? login.user()->email : QString();
         const auto held = [&] {
-            return server.backend().database.scores(server.learner(learner).id, "52").size();
+            const auto& database = server.backend().database;
+            const auto id = server.learner(learner).id;
+            return database.scores(id, "52").size() + database.scores(id, "53").size();
         };
-        const std::size_t heldBefore = held();
+        const std::size_t heldBefore = marks ? held() : 0;
         const qsizetype finishedBefore = sent(lumio::LXNotifications::SCORE_WRITE).size();
 
         server.stop();
-        tap("markingButton");
-        advance(1s);
-        const auto finished =
-            static_cast<std::size_t>(sent(lumio::LXNotifications::SCORE_WRITE).size() - finishedBefore);
-        server.start();
-        advance(5s);
-        if (appState() == u"login" && sees("loginKeyInput") && !sees("modalCover"))
-            submitSignIn(learner, PASSWORD);
-        advance(1s);
-        if (appState() == u"title" && login.isSignedIn() && login.user()->email == learner) {
-            EXPECT_EQ(held() - heldBefore, finished) << "each finished score is held exactly once";
-        }
-    }
-
-    void loseNetwork()
-    {
-        server.stop();
-        tapControl();
+        if (marks)
+            tap("markingButton");
+        else
+            tapControl();
         advance(31s);
         server.start();
         advance(5s);
+        if (!marks)
+            return;
+
+        const auto finished =
+            static_cast<std::size_t>(sent(lumio::LXNotifications::SCORE_WRITE).size() - finishedBefore);
+        if (appState() == u"login" && sees("loginKeyInput") && !sees("modalCover")) {
+            submitSignIn(learner, PASSWORD);
+            advance(1s);
+        }
+        if (appState() == u"title" && login.isSignedIn() && login.user()->email == learner) {
+            EXPECT_EQ(held() - heldBefore, finished) << "each finished score is held exactly once; kept "
+                                                     << proxy<common::ProgressProxy>().keptCount();
+        }
     }
 };
 

@@ -44,11 +44,12 @@ void ErrorView::close()
 
 bool ShowErrorCommand::isShown(const std::shared_ptr<LumioError>& error)
 {
+    // An error without a record says nothing by which two could be told apart.
     return std::ranges::any_of(shared<OpenDialogs>().errors, [&](const std::shared_ptr<LumioError>& open) {
-        if (!open || !error)
-            return open == error;
-        return open->isFatal ||
-               (open->errorNumber == error->errorNumber && open->errorContext == error->errorContext);
+        if (!open)
+            return false;
+        return open->isFatal || (error && open->errorNumber == error->errorNumber &&
+                                 open->errorContext == error->errorContext);
     });
 }
 
