@@ -12,6 +12,8 @@ install_packages() {
     for package in $(grep -v '^#' scripts/packages.txt); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
+    # Some builds of nodejs bring their own npm; Debian's comes as a package of its own.
+    command -v npm >/dev/null || missing+=(npm)
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
@@ -22,6 +24,15 @@ install_packages() {
     say "Installing ${missing[*]}"
     "${sudo[@]}" apt-get update >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# The node packages that the tests use, from their lock file, whenever node_modules is missing or older.
+install_node_packages() {
+    local folder=tests/lms-runtime
+    local installed=$folder/node_modules/.package-lock.json
+    [[ -f $installed && $installed -nt $folder/package-lock.json ]] && return 0
+    say "Installing the node packages of $folder"
+    (cd "$folder" && npm ci --no-audit --no-fund --prefer-offline) >&2
 }
 
 # build PRESET [TARGET...]

@@ -67,9 +67,10 @@ public:
 
 class RecordingUrlOpener final : public device::UrlOpener {
 public:
-    void open(const QString& url, const QString& /*target*/) override { opened.append(url); }
-
     QStringList opened;
+
+protected:
+    void openAllowed(const QString& url, const QString& /*target*/) override { opened.append(url); }
 };
 
 class FakeSoftKeyboard final : public device::SoftKeyboard {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMutex>
 #include <QRectF>
 #include <QTimer>
@@ -135,6 +136,34 @@ QString errorOf(const std::function<void()>& action)
         return error.message();
     }
     return {};
+}
+
+namespace {
+
+/// A line of /proc/self/status, such as "VmHWM", in bytes.
+qsizetype memoryStatus(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').at(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+qsizetype peakMemoryGrowth(const std::function<void()>& action)
+{
+    QFile peak("/proc/self/clear_refs");
+    if (!peak.open(QIODevice::WriteOnly) || peak.write("5") != 1)
+        ADD_FAILURE() << "the peak of resident memory cannot be reset here";
+    peak.close();
+    const qsizetype before = memoryStatus("VmRSS");
+    action();
+    return memoryStatus("VmHWM") - before;
 }
 
 void installLogWatcher()

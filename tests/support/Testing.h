@@ -41,6 +41,9 @@ void processEvents();
 /// The message of the `base::Error` that `action` throws; empty when it throws none.
 QString errorOf(const std::function<void()>& action);
 
+/// How far `action` takes the process's resident memory above what it held before, in bytes.
+qsizetype peakMemoryGrowth(const std::function<void()>& action);
+
 /// Starts collecting the log and watching for warnings; for the test program's `main`.
 void installLogWatcher();
 

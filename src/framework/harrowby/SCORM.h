@@ -27,6 +27,7 @@ public:
     bool setParameter(const QString& name, const QString& value, unsigned index = 0);
 
     bool isVersion2004() const { return version == u"2004"; }
+    bool isConnected() const { return m_connectionActive; }
 
     bool debugMode = true;
     QString version;

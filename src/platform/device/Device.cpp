@@ -20,8 +20,8 @@ public:
 };
 
 class SystemUrlOpener final : public UrlOpener {
-public:
-    void open(const QString& url, const QString& /*target*/) override
+protected:
+    void openAllowed(const QString& url, const QString& /*target*/) override
     {
         if (!QDesktopServices::openUrl(QUrl(url)))
             base::Logger::of<UrlOpener>().warn("Nothing on this device opens {0}", url);
@@ -53,6 +53,20 @@ public:
 };
 
 } // namespace
+
+bool UrlOpener::mayOpen(const QString& url)
+{
+    static const QStringList allowed{"http", "https", "mailto"};
+    return allowed.contains(QUrl(url).scheme());
+}
+
+void UrlOpener::open(const QString& url, const QString& target)
+{
+    if (mayOpen(url))
+        openAllowed(url, target);
+    else
+        base::Logger::of<UrlOpener>().warn("Opens only web and mail addresses, not {0}", url);
+}
 
 std::unique_ptr<Random> makeSystemRandom()
 {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace device {
 
@@ -29,6 +30,18 @@ QString systemLanguage()
     std::exit(2);
 }
 
+/// Unsetting the variable only drops it from the list that children inherit. The text itself stays in the
+/// block that the process started with, which /proc/<pid>/environ shows for as long as it runs, so it is
+/// overwritten there. `value` points into the "name=value" entry that getenv found.
+void forget(char* value)
+{
+    const std::size_t nameLength = std::strlen(PASSWORD_VARIABLE) + 1;
+    char* entry = value - nameLength;
+    const std::size_t length = nameLength + std::strlen(value);
+    qunsetenv(PASSWORD_VARIABLE);
+    std::memset(entry, 0, length);
+}
+
 void readParameters(const QStringList& arguments, Runtime& runtime)
 {
     for (const QString& argument : arguments) {
@@ -40,9 +53,9 @@ void readParameters(const QStringList& arguments, Runtime& runtime)
                    '.');
         runtime.parameters.insert(name, argument.section('=', 1));
     }
-    if (qEnvironmentVariableIsSet(PASSWORD_VARIABLE)) {
-        runtime.parameters.insert("password", qEnvironmentVariable(PASSWORD_VARIABLE));
-        qunsetenv(PASSWORD_VARIABLE);
+    if (char* password = std::getenv(PASSWORD_VARIABLE)) {
+        runtime.parameters.insert("password", QString::fromLocal8Bit(password));
+        forget(password);
     }
 }
 

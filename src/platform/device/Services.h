@@ -20,7 +20,14 @@ public:
     virtual ~UrlOpener() = default;
 
     /// Opens `url` as it stands in the system's browser. `target` names the window where there is a choice.
-    virtual void open(const QString& url, const QString& target = "_blank") = 0;
+    /// Content and copy texts may link to anything, so only web and mail addresses leave: any other
+    /// address (a local file, a script, another application's scheme) is logged and dropped.
+    void open(const QString& url, const QString& target = "_blank");
+    static bool mayOpen(const QString& url);
+
+protected:
+    /// Gets only the addresses that `mayOpen`.
+    virtual void openAllowed(const QString& url, const QString& target) = 0;
 };
 
 class SoftKeyboard : public QObject {

@@ -3,11 +3,22 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
 
 namespace net {
+
+/// Whether a request that failed with `error` (a Response's) cannot have reached the server, because no
+/// connection to it was ever made. A connection that closed may have carried the request whole.
+inline bool neverReachedServer(const QString& error)
+{
+    static const QStringList unsent{"ConnectionRefusedError",       "HostNotFoundError",
+                                    "TemporaryNetworkFailureError", "NetworkSessionFailedError",
+                                    "ProxyConnectionRefusedError",  "ProxyNotFoundError"};
+    return unsent.contains(error);
+}
 
 struct Request {
     QUrl url;

@@ -1,14 +1,33 @@
 #include "platform/xml/Parser.h"
 
+#include "platform/xml/EntityCensus.h"
+
 #include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace xml {
 
+namespace {
+
+/// How many characters a document may hold once its entities are expanded.
+qsizetype textBudget(qsizetype sourceSize)
+{
+    return 4 * sourceSize + 65536;
+}
+
+void refuseRunawayEntities(QStringView text, qsizetype sourceSize)
+{
+    if (!EntityCensus(text, textBudget(sourceSize)).fits())
+        throw ParseError("The entities expand to too much text.");
+}
+
+} // namespace
+
 class TreeBuilder : QXmlStreamEntityResolver {
 public:
     TreeBuilder(QXmlStreamReader& reader, qsizetype sourceSize, WhiteSpace whiteSpace)
-        : m_reader(reader), m_whiteSpace(whiteSpace), m_budget(4 * sourceSize + 65536)
+        : m_reader(reader), m_whiteSpace(whiteSpace), m_budget(textBudget(sourceSize))
     {
         m_reader.setNamespaceProcessing(false);
         m_reader.setEntityResolver(this);
@@ -99,12 +118,20 @@ private:
 
 Node parse(const QString& text, WhiteSpace whiteSpace)
 {
+    refuseRunawayEntities(text, text.size());
     QXmlStreamReader reader(text.startsWith(QChar::ByteOrderMark) ? trim(text.sliced(1)) : trim(text));
     return TreeBuilder(reader, text.size(), whiteSpace).build();
 }
 
 Node parseBytes(const QByteArray& bytes, WhiteSpace whiteSpace)
 {
+    // Declarations are ASCII in every encoding that keeps ASCII as it is; UTF-16 and UTF-32 are decoded.
+    if (bytes.contains("<!ENTITY")) {
+        refuseRunawayEntities(QString::fromUtf8(bytes), bytes.size());
+    } else if (const auto encoding = QStringConverter::encodingForData(bytes, u'<');
+               encoding && *encoding != QStringConverter::Utf8) {
+        refuseRunawayEntities(QString(QStringDecoder(*encoding).decode(bytes)), bytes.size());
+    }
     QXmlStreamReader reader(bytes);
     return TreeBuilder(reader, bytes.size(), whiteSpace).build();
 }

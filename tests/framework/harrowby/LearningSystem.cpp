@@ -25,12 +25,27 @@ private:
 };
 
 LearningSystem::LearningSystem(const QString& version, const QString& launchData, const QString& learnerName,
-                               const QString& learnerID)
+                               const QString& learnerID, Runtime runtime)
 {
-    QFile script(sourcePath("tests/framework/harrowby/host.js"));
-    EXPECT_TRUE(script.open(QFile::ReadOnly));
-    const QJSValue outcome = m_engine.evaluate(script.readAll(), script.fileName());
-    EXPECT_FALSE(outcome.isError()) << qPrintable(outcome.toString());
+    QStringList scripts{"tests/framework/harrowby/host.js"};
+    if (runtime == Runtime::Independent) {
+        // The script engine remarks on how the runtime's build names its variables, which is not ours to
+        // change.
+        allowWarning("is used before its declaration");
+        scripts = {"tests/lms-runtime/node_modules/scorm-again/dist/scorm" + QString(version).remove('.') +
+                       ".js",
+                   "tests/framework/harrowby/runtime-host.js"};
+    }
+    for (const QString& path : scripts) {
+        QFile script(sourcePath(path));
+        EXPECT_TRUE(script.open(QFile::ReadOnly))
+            << qPrintable(path) << " is missing: scripts/test installs it";
+        // For a tail call, which only strict code makes, this script engine copies between overlapping
+        // memory, and the address sanitizer stops there. The runtime means nothing else by its directive.
+        const QString text = QString::fromUtf8(script.readAll()).replace("'use strict';", "");
+        const QJSValue outcome = m_engine.evaluate(text, script.fileName());
+        EXPECT_FALSE(outcome.isError()) << qPrintable(outcome.toString());
+    }
     call("startAttempt", {version, learnerName, learnerID, launchData});
 }
 

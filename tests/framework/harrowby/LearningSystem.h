@@ -7,12 +7,20 @@
 
 namespace support {
 
-/// The page of a learning-management system, host.js, in a script engine. It may serve several runs.
+/// The page of a learning-management system in a script engine. It may serve several runs.
 class LearningSystem {
 public:
+    enum class Runtime {
+        /// host.js: our own, as strict as the standards are, and able to misbehave on request.
+        Strict,
+        /// runtime-host.js over an independent runtime that the test scripts install.
+        Independent,
+    };
+
     /// `version` is "1.2" or "2004".
     LearningSystem(const QString& version, const QString& launchData,
-                   const QString& learnerName = "Zoë O'Neil-Day", const QString& learnerID = "s-77");
+                   const QString& learnerName = "Zoë O'Neil-Day", const QString& learnerID = "s-77",
+                   Runtime runtime = Runtime::Strict);
 
     /// The seam through which one run of the application sees this page.
     std::unique_ptr<device::HostPage> page();
@@ -22,11 +30,11 @@ public:
     /// Calls what the application offers; invalid when it offers nothing of that name.
     QVariant askApplication(const QString& callback) const;
 
-    /// `name` is "location", "status", "score", "time" or "suspendData".
+    /// `name` is "location", "status", "score", "time", "exit" or "suspendData".
     QString value(const QString& name) { return call("lms.peek", {name}).toString(); }
     /// "id status score" for each.
     QStringList objectives() { return call("lms.objectives").toStringList(); }
-    /// "code element" for each refusal so far.
+    /// "code element" for each refusal so far; "code function element" on the independent runtime.
     QStringList errors() { return call("lms.errors").toStringList(); }
     void refuse(const QString& what) { call("lms.refused.push", {what}); }
 

@@ -23,6 +23,7 @@ function startAttempt(version, learnerName, learnerID, launchData) {
         status: pick("cmi.core.lesson_status", "cmi.completion_status"),
         score: pick("cmi.core.score.raw", "cmi.score.raw"),
         time: pick("cmi.core.session_time", "cmi.session_time"),
+        exit: pick("cmi.core.exit", "cmi.exit"),
         suspendData: "cmi.suspend_data",
         launchData: "cmi.launch_data",
         count: "cmi.objectives._count",
@@ -38,6 +39,8 @@ function startAttempt(version, learnerName, learnerID, launchData) {
     elements[names.status] = status();
     elements[names.score] = score();
     elements[names.time] = { value: "", writeOnly: true, accepts: value => timePattern.test(value) };
+    elements[names.exit] = { value: "", writeOnly: true,
+                             accepts: value => ["time-out", "suspend", "logout", ""].concat(pick([], ["normal"])).includes(value) };
     elements[names.suspendData] = text(pick(4096, 64000));
     elements[names.launchData] = readOnly(launchData);
     elements[names.count] = readOnly("0");
@@ -105,8 +108,15 @@ function startAttempt(version, learnerName, learnerID, launchData) {
             elements[element].value = value;
             return succeed("true");
         },
+        /// What the data model held at each commit, by the keys of `names`.
+        commits: [],
         commit() {
-            return lms.state === "running" ? succeed("true") : refuse(outOfSession(142), "commit");
+            if (lms.state !== "running")
+                return refuse(outOfSession(142), "commit");
+            const record = {};
+            Object.keys(names).forEach(name => { record[name] = lms.peek(name); });
+            lms.commits.push(record);
+            return succeed("true");
         },
         finish() {
             if (lms.state !== "running")
@@ -125,6 +135,8 @@ function startAttempt(version, learnerName, learnerID, launchData) {
         resume() {
             lms.state = "new";
             lms.poke("entry", "resume");
+            lms.poke("exit", "");
+            lms.poke("time", "");
         },
     };
 }

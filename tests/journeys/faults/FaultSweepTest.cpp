@@ -1,12 +1,16 @@
 #include "framework/common/model/LoginProxy.h"
+#include "framework/common/view/error/ErrorView.h"
+#include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/LumioProxy.h"
+#include "framework/lumio/vo/ExerciseMark.h"
 #include "platform/amf/Envelope.h"
 #include "tests/support/AppTest.h"
 
 namespace {
 
 /// A fault of the server, a reply that makes no sense, a connection that drops before the server has the
-/// request or after it has carried it out, and an answer that arrives after the learner has gone.
+/// request (so that it is never made) or after it has carried it out, and an answer that arrives after the
+/// learner has gone.
 enum class Failure { Fault, Garbage, Dropped, Lost, Late };
 
 /// The sweep is cut into this many tests for each kind of failure, so that they can run side by side.
@@ -39,10 +43,20 @@ public:
                          "text=Gardens in the sky", "markingButton", "seeAnswersButton", "backToMenuButton",
                          "noButton", "adviceZoneViewNavigatorTab", "videoList/text=Make your hour count",
                          "webView", WATCHING, "practiceZoneViewNavigatorTab", "homeViewNavigatorButton1"});
-        const QStringList scored = storedScores(NEWCOMER);
+        QStringList scored = storedScores(NEWCOMER);
         EXPECT_EQ(QSet(scored.begin(), scored.end()).size(), scored.size()) << "a score was written twice";
         if (spoiled.isEmpty()) {
             EXPECT_EQ(scored, QStringList({"1301", "1201"}));
+        }
+        // Only a server that refuses a score may lose it; a dropped connection keeps it until the next
+        // sign-in.
+        if (m_failure != Failure::Fault || spoiled != u"writeScore") {
+            QStringList finished;
+            for (const mvc::Notification& note : sent(lumio::LXNotifications::SCORE_WRITE))
+                finished.append(note.body(lumio::LXNotifications::SCORE_WRITE)->UID.section('.', -1));
+            std::ranges::sort(finished);
+            std::ranges::sort(scored);
+            EXPECT_EQ(scored, finished) << "every finished score is held exactly once";
         }
 
         if (appState() == u"title" && !hasExited())
@@ -74,7 +88,7 @@ private:
         };
 
         if (m_failure == Failure::Dropped) {
-            answerWith({.error = "RemoteHostClosedError"});
+            answerWith({.error = "ConnectionRefusedError"});
         } else if (m_failure == Failure::Lost) {
             pass([answer](const net::Response&) { answer({.error = "RemoteHostClosedError"}); });
         } else if (m_failure == Failure::Garbage) {
@@ -98,24 +112,31 @@ private:
         }
     }
 
-    /// Does what a patient learner does: reads each error, and waits for the network.
-    void recover()
+    /// Does what a patient learner does: reads each error, waits for the network and signs in again.
+    void recover(const QString& learner)
     {
+        static const QRegularExpression networkWords(R"(\b([A-Z][a-z]+)+Error\b)");
         settle();
         while (sees("errorView") && !hasExited()) {
+            EXPECT_EQ(views<common::ErrorView>().size(), 1) << "one failure, one error dialog";
             EXPECT_NE(textOf("errorMessage"), "") << "an error dialog says nothing";
+            EXPECT_FALSE(textOf("errorMessage").contains(networkWords)) << qPrintable(textOf("errorMessage"));
             tapIfThere("errorView/closeButton");
         }
         if (appState() == u"nonetwork") {
             advance(5s);
             settle();
+            if (appState() == u"login" && !hasExited()) {
+                submitSignIn(learner, PASSWORD);
+                settle();
+            }
         }
     }
 
     void visit(const QString& learner, const QStringList& taps)
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
-            recover();
+            recover(learner);
             if (appState() == u"login" && !hasExited())
                 submitSignIn(learner, PASSWORD);
         }
@@ -124,7 +145,7 @@ private:
                 advance(12s);
             else
                 tapIfThere(path);
-            recover();
+            recover(learner);
             expectOnlyStoredScoresShown();
         }
         expectOnlyStoredScoresShown();

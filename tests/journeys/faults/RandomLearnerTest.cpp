@@ -1,4 +1,7 @@
 #include "framework/common/CommonNotifications.h"
+#include "framework/common/model/LoginProxy.h"
+#include "framework/common/model/ProgressProxy.h"
+#include "framework/lumio/LXNotifications.h"
 #include "framework/textLayout/components/XHTMLRichText.h"
 #include "tests/journeys/faults/ScreenAudit.h"
 #include "tests/support/AppTest.h"
@@ -116,13 +119,42 @@ private:
         const QSize size = pick(QList<QSize>{{1024, 768}, {1280, 800}, {1024, 768}});
         resize(size.width(), size.height());
     }
+    /// The learner goes on while the network is gone. Marking then, they find the score kept for them once
+    /// they have signed in again.
     void loseNetwork()
     {
+        const auto& login = proxy<common::LoginProxy>();
+        const bool marks = sees("markingButton") && !sees("modalCover") && login.isSignedIn();
+        const QString learner = marks ? login.user()->email : QString();
+        const auto held = [&] {
+            const auto& database = server.backend().database;
+            const auto id = server.learner(learner).id;
+            return database.scores(id, "52").size() + database.scores(id, "53").size();
+        };
+        const std::size_t heldBefore = marks ? held() : 0;
+        const qsizetype finishedBefore = sent(lumio::LXNotifications::SCORE_WRITE).size();
+
         server.stop();
-        tapControl();
+        if (marks)
+            tap("markingButton");
+        else
+            tapControl();
         advance(31s);
         server.start();
         advance(5s);
+        if (!marks)
+            return;
+
+        const auto finished =
+            static_cast<std::size_t>(sent(lumio::LXNotifications::SCORE_WRITE).size() - finishedBefore);
+        if (appState() == u"login" && sees("loginKeyInput") && !sees("modalCover")) {
+            submitSignIn(learner, PASSWORD);
+            advance(1s);
+        }
+        if (appState() == u"title" && login.isSignedIn() && login.user()->email == learner) {
+            EXPECT_EQ(held() - heldBefore, finished) << "each finished score is held exactly once; kept "
+                                                     << proxy<common::ProgressProxy>().keptCount();
+        }
     }
 };
 

@@ -155,8 +155,9 @@ bool isControl(const QQuickItem& item)
 
 QStringList flawsOnScreen(const Driver& driver, const QQuickItem& root)
 {
+    // Copy ids, placeholders, script values and the network's names for its failures.
     static const QRegularExpression rawId(
-        R"(^[a-z]{2,}([A-Z_][A-Za-z0-9]+)+$|\{\w+\}|\b(undefined|NaN|null)\b)");
+        R"(^[a-z]{2,}([A-Z_][A-Za-z0-9]+)+$|\{\w+\}|\b(undefined|NaN|null)\b|\b([A-Z][a-z]+)+Error\b)");
 
     QStringList flaws;
     for (const QString& text : driver.visibleTexts().filter(rawId))

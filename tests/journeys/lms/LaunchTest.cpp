@@ -175,6 +175,12 @@ TEST_P(Launch, AGroupIsCompletedOverTwoAttempts)
               QJsonObject({{"scoreSoFar", "ex:52.1000.1300.1301|14"}, {"percentComplete", 50}}));
     EXPECT_NE(host->value("status"), "completed");
     signOut();
+    // Left before its end, the attempt is committed with its time, to be resumed.
+    EXPECT_EQ(host->call("lms.state"), "ended");
+    const QVariantMap left = host->call("lms.commits").toList().value(0).toMap();
+    EXPECT_EQ(left["exit"].toString(), "suspend");
+    EXPECT_EQ(left["location"].toString(), "ex=52.1000.1300.1301");
+    EXPECT_NE(left["time"].toString(), "");
 
     host->call("lms.resume");
     launch();
@@ -191,6 +197,11 @@ TEST_P(Launch, AGroupIsCompletedOverTwoAttempts)
     EXPECT_EQ(host->value("status"), "completed");
     EXPECT_EQ(host->value("score"), "14");
     EXPECT_EQ(host->value("time"), host->call("lms.version") == "2004" ? "PT3H5M10S" : "03:05:10");
+    EXPECT_EQ(host->call("lms.state"), "ended") << "the completing attempt is left open";
+    const QVariantList commits = host->call("lms.commits").toList();
+    ASSERT_EQ(commits.size(), 2);
+    EXPECT_EQ(commits[1].toMap()["status"].toString(), "completed");
+    EXPECT_EQ(commits[1].toMap()["exit"].toString(), "") << "a completed attempt is not resumed";
     EXPECT_EQ(host->errors(), QStringList());
 }
 

@@ -1,4 +1,5 @@
 #include "framework/controls/video/players/WebViewPlayers.h"
+#include "tests/support/Paths.h"
 #include "tests/support/StageTest.h"
 
 namespace controls {
@@ -10,23 +11,51 @@ const QColor WAITING("#FFC857");
 const QColor SEALED("#2E7D32");
 const QColor OPEN("#D32F2F");
 
-/// Turns green when the page can reach neither a file of this machine nor the application, and red when it
-/// can.
+/// Turns green when the page can read no file of this machine, not even show a picture from one, cannot read
+/// the application's resources and has no script bridge into the application; red as soon as any of its
+/// attempts succeeds. %1 is a picture on this machine.
 constexpr char PROBE[] = R"(<!DOCTYPE html>
 <html><body style="margin:0;background:#FFC857">
 <script>
-var bridged = typeof qt !== 'undefined';
+var bridged = typeof qt !== 'undefined' || typeof QWebChannel !== 'undefined';
+var pending = 1;
+var reached = false;
 function show(colour) { document.body.style.background = colour; }
-function sealed() { show(bridged ? '#D32F2F' : '#2E7D32'); }
-try {
-    var request = new XMLHttpRequest();
-    request.onload = function () { if (request.responseText) show('#D32F2F'); else sealed(); };
-    request.onerror = sealed;
-    request.open('GET', 'file:///etc/passwd');
-    request.send();
-} catch (error) {
-    sealed();
+function succeeded() { reached = true; show('#D32F2F'); }
+function failed() { if (--pending === 0 && !reached) show(bridged ? '#D32F2F' : '#2E7D32'); }
+function request(address) {
+    ++pending;
+    try {
+        var request = new XMLHttpRequest();
+        request.onload = function () { if (request.responseText) succeeded(); else failed(); };
+        request.onerror = failed;
+        request.open('GET', address);
+        request.send();
+    } catch (error) {
+        failed();
+    }
 }
+function fetchText(address) {
+    ++pending;
+    try {
+        fetch(address).then(function (answer) { return answer.text(); })
+            .then(function (text) { if (text) succeeded(); else failed(); }, failed);
+    } catch (error) {
+        failed();
+    }
+}
+function picture(address) {
+    ++pending;
+    var image = new Image();
+    image.onload = succeeded;
+    image.onerror = failed;
+    image.src = address;
+}
+request('file:///etc/passwd');
+fetchText('file:///etc/passwd');
+picture('file://%1');
+request('qrc:/qt/qml/Bandwise/Skins/ApplicationStyleSheet.qml');
+failed();
 </script></body></html>)";
 
 /// The real web view on a real display.
@@ -34,8 +63,8 @@ struct RealWebView : support::StageTest {
     RealWebView()
     {
         simulated = std::exchange(device.videoEngines, std::make_unique<video::SystemEngines>());
-        for (const char* complaint :
-             {"QtWebEngineQuick::initialize()", "should not use it as a QML type", "Not allowed to load"})
+        for (const char* complaint : {"QtWebEngineQuick::initialize()", "should not use it as a QML type",
+                                      "Not allowed to load", "blocked by CORS policy"})
             support::allowWarning(complaint);
     }
 
@@ -59,7 +88,8 @@ TEST_F(RealWebView, APageReachesNeitherFilesNorTheApplication)
     auto& player = show(new WebViewVideoPlayer);
     player.setPosition({20, 20});
     player.setSize({320, 180});
-    player.setSource(QString(PROBE));
+    ASSERT_TRUE(QFile::exists(":/qt/qml/Bandwise/Skins/ApplicationStyleSheet.qml"));
+    player.setSource(QString(PROBE).arg(support::sourcePath("src/skins/assets/appIcon.svg")));
     player.play();
     settle();
 

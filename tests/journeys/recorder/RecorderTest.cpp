@@ -116,6 +116,23 @@ TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)
     EXPECT_TRUE(recording().samples()->isEmpty());
 }
 
+TEST_F(Recorder, AnEmptyAnswerShowsNoProgressRatherThanNoNumber)
+{
+    openSpeakingExercise();
+    const auto* panel = view<lumio::RecorderView>();
+    std::vector<qreal> shown;
+    QObject::connect(panel, &lumio::RecorderView::progressChanged,
+                     [&] { shown.push_back(panel->property("progress").toReal()); });
+    server.serve("/content/tolva/media/empty.mp3", "");
+    send({COMPARE_TO, server.url("/content/tolva/media/empty.mp3")});
+    settle();
+    send(MP3_LOAD_START);
+    send({MP3_LOAD_PROGRESS, {0, 0}});
+    ASSERT_FALSE(shown.empty());
+    for (const qreal progress : shown)
+        EXPECT_EQ(progress, 0);
+}
+
 TEST_F(Recorder, EachControlKeepsToItsOwnSound)
 {
     signIn();

@@ -6,6 +6,7 @@
 #include "framework/lumio/model/DataProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/vo/Href.h"
+#include "platform/amf/Envelope.h"
 #include "tests/support/AppTest.h"
 
 namespace {
@@ -115,7 +116,10 @@ TEST_F(Account, AServerThatDoesNotAnswerIsExplainedInTheLearnersWords)
     launch();
     server.stop();
     submitSignIn(MEI, PASSWORD);
-    EXPECT_TRUE(dismissError().startsWith("harmless: Bandwise got no proper answer from its server."));
+    // The network's own name for what went wrong is for the log, not for the learner.
+    EXPECT_EQ(dismissError(), "harmless: Bandwise got no proper answer from its server. Please check your "
+                              "connection and try again.");
+    EXPECT_TRUE(support::wasLogged("ConnectionRefusedError"));
 
     server.start();
     signIn(MEI);
@@ -207,6 +211,34 @@ TEST_F(Account, OnlyAFailedConnectionCountsAsALostNetwork)
     EXPECT_FALSE(sees("errorView"));
 
     server.restore("ping");
+    server.start();
+    advance(5s);
+    EXPECT_EQ(appState(), "login");
+}
+
+TEST_F(Account, ALostNetworkSignsOutOnceHoweverLongItStaysDown)
+{
+    signIn(MEI);
+    const auto logoutsTried = [this] {
+        return std::ranges::count_if(device.network.requests, [](const net::Request& request) {
+            return request.url.fileName() == u"gateway.php" &&
+                   amf::Envelope::decode(request.body).messages.at(0).target.endsWith(".logout");
+        });
+    };
+    server.stop();
+    advance(30s);
+    ASSERT_EQ(appState(), "nonetwork");
+    EXPECT_EQ(logoutsTried(), 1);
+
+    // A password saved after the first loss must outlive the checks that keep failing.
+    device.keyring.secrets.insert("login/user", "saved since");
+    advance(60s);
+    EXPECT_EQ(appState(), "nonetwork");
+    EXPECT_EQ(logoutsTried(), 1);
+    EXPECT_EQ(sent(LOGGING_OUT).size(), 1);
+    EXPECT_EQ(sent(lumio::LXNotifications::LUMIO_RESET).size(), 1);
+    EXPECT_TRUE(device.keyring.secrets.contains("login/user"));
+
     server.start();
     advance(5s);
     EXPECT_EQ(appState(), "login");

@@ -58,11 +58,11 @@ TEST_F(AutoMediation, OffersEveryNotificationToTheStartUpFirstAndTheTabletExitsW
     QObject::connect(&facade(), &mvc::Facade::delivering, [&](const mvc::Notification& note) {
         delivered.append(note.type().isEmpty() ? note.name() : note.name() + '(' + note.type() + ')');
     });
-    send({tolva::TOLVANotifications::TOLVA_REGISTER, "www.example.com/register?a b"});
+    send({tolva::TOLVANotifications::TOLVA_REGISTER, "https://www.example.com/register?a b"});
     send({mvc::StateMachine::ACTION, "nothing"});
     EXPECT_EQ(delivered, QStringList({"state_machine/action(tolva/tolva_register)", "tolva/tolva_register",
                                       "state_machine/action(nothing)"}));
-    EXPECT_EQ(device.browser.opened, QStringList{"www.example.com/register?a b"});
+    EXPECT_EQ(device.browser.opened, QStringList{"https://www.example.com/register?a b"});
 
     send(EXIT);
     EXPECT_EQ(device.system.exits, 1);

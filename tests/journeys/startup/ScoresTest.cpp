@@ -1,5 +1,6 @@
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/model/ConfigProxy.h"
+#include "framework/common/model/ProgressProxy.h"
 #include "framework/common/vo/config/PerformanceLog.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/LumioProxy.h"
@@ -7,6 +8,7 @@
 #include "framework/lumio/vo/Href.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/Paths.h"
 
 namespace {
 
@@ -144,6 +146,75 @@ TEST_F(Scores, ThatAreAnsweredLateTouchNeitherTheNextLearnersMenuNorTheirSession
     server.releaseOne("writeScore");
     flush();
     EXPECT_EQ(textOf("errorMessage"), "The score was lost");
+}
+
+TEST_F(Scores, ThatNeverReachedTheServerWaitForTheirLearnerAndThenGoFirst)
+{
+    const auto scoresOf = [this](const QString& learner) {
+        return server.backend().database.scores(server.learner(learner).id, "52");
+    };
+    const auto meisScores = scoresOf(MEI).size();
+    server.stop();
+    const QString finishedAt = device.time.now().toString("yyyy-MM-dd HH:mm:ss");
+    writeScore(3, 1);
+    settle();
+    EXPECT_EQ(appState(), "nonetwork");
+    EXPECT_FALSE(sees("errorView"));
+    EXPECT_EQ(proxy<common::ProgressProxy>().keptCount(), 1);
+    screenshot("scores-kept-while-offline");
+
+    server.start();
+    advance(5s);
+    signIn(MEI);
+    EXPECT_EQ(scoresOf(MEI).size(), meisScores) << "another learner's session got the score";
+    signOut();
+
+    server.clearRecord();
+    signIn(NEWCOMER);
+    QStringList operations;
+    for (const devserver::Call& call : server.calls())
+        operations.append(call.operation);
+    const qsizetype started = operations.indexOf("startSession");
+    ASSERT_GE(started, 0);
+    EXPECT_EQ(operations.mid(started + 1, 3), QStringList({"getMemory", "writeScore", "writeMemory"}));
+    const auto written = server.calls("writeScore");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].argument(1), Value(proxy<common::ConfigProxy>().getConfig().sessionID));
+    EXPECT_EQ(written[0].argument(2), Value(finishedAt)) << "the time at which it was finished";
+    ASSERT_EQ(scoresOf(NEWCOMER).size(), 1u);
+    EXPECT_EQ(scoresOf(NEWCOMER).front().exerciseID, "1301");
+    EXPECT_EQ(server.calls("writeMemory").at(0).argument(0),
+              Value::object({{"lastExerciseCompleted", "52.1000.1300.1301"}}));
+    EXPECT_EQ(proxy<common::ProgressProxy>().keptCount(), 0);
+    EXPECT_EQ(node("1301").attribute("done"), "1");
+
+    // A connection that closes may have carried the score whole, so that one is not sent again.
+    server.drop("writeScore");
+    writeScore(1, 0);
+    EXPECT_EQ(textOf("errorMessage"),
+              "Bandwise got no proper answer from its server. Please check your connection and try again.");
+    screenshot("scores-connection-closed");
+    EXPECT_EQ(proxy<common::ProgressProxy>().keptCount(), 0);
+}
+
+TEST_F(Scores, OfThePageLeftAreWrittenBeforeAFatalErrorOfTheNextEndsTheRun)
+{
+    QFile withoutQuestions(support::sourcePath("sample/content/tolva/reading/three-ways-to-read.xml"));
+    ASSERT_TRUE(withoutQuestions.open(QIODevice::ReadOnly));
+    server.serve("reading/gardens-in-the-sky.xml", withoutQuestions.readAll());
+    server.serve("reading/three-ways-to-read.xml", "<html><body><p>Never closed");
+    openItem("reading/gardens-in-the-sky.xml");
+    advance(2s);
+    tap("forwardButton");
+    settle();
+    ASSERT_TRUE(sees("errorView"));
+    ASSERT_EQ(server.calls("writeScore").size(), 1u) << "the score went with the run";
+    EXPECT_EQ(server.calls("writeScore").front().argument(3)["UID"], Value("52.1000.1300.1301"));
+
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 1);
+    flush();
+    EXPECT_EQ(server.calls("writeScore").size(), 1u);
 }
 
 TEST_F(Scores, APerformanceLogSendsItsDurationOrElseItsStart)

@@ -1,5 +1,6 @@
 #include "app/tolvakite/BandwiseKite.h"
 #include "framework/common/CommonNotifications.h"
+#include "framework/common/view/error/ErrorView.h"
 #include "framework/common/vo/LumioError.h"
 #include "framework/delegates/RemoteDelegate.h"
 #include "framework/lumio/LXNotifications.h"
@@ -94,6 +95,29 @@ TEST_F(Shell, OnlyClosingAFatalErrorExits)
     send(lumio::LXNotifications::CLOSE_ALL_POPUPS);
     EXPECT_FALSE(sees("errorView"));
     EXPECT_EQ(device.system.exits, 1);
+}
+
+TEST_F(Shell, AnErrorReportedTwiceShowsOneDialogAndNoneStacksOnAFatalOne)
+{
+    launch();
+    const auto dialogs = [this] { return views<common::ErrorView>().size(); };
+    send({LUMIO_ERROR, common::LumioError::create("7", "The disk is full.", false)});
+    send({LUMIO_ERROR, common::LumioError::create("7", "The disk is full.", false)});
+    EXPECT_EQ(dialogs(), 1);
+    send({LUMIO_ERROR, common::LumioError::create("8", "The pen is dry.", false)});
+    EXPECT_EQ(dialogs(), 2) << "another failure has its own say";
+    tap("errorView/closeButton");
+    tap("errorView/closeButton");
+    send({LUMIO_ERROR, common::LumioError::create("7", "The disk is full.", false)});
+    EXPECT_EQ(dialogs(), 1) << "a closed dialog may come again";
+    tap("errorView/closeButton");
+
+    send({LUMIO_ERROR, common::LumioError::create("1", "No way on.")});
+    send({LUMIO_ERROR, common::LumioError::create("8", "The pen is dry.", false)});
+    EXPECT_EQ(dialogs(), 1);
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 1);
+    EXPECT_FALSE(sees("errorView"));
 }
 
 TEST_F(Shell, AnOfflineStartRecoversAndLaterLossesAreExplained)

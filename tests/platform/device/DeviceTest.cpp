@@ -86,13 +86,36 @@ public slots:
 TEST(SystemUrlOpener, HandsTheAddressWholeToWhatTheSystemOpensItWith)
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("bandwise-check", &catcher, "open");
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
     const auto opener = device::makeSystemUrlOpener();
-    const QString address = "bandwise-check://host/a b;echo 'x' $(id)&c=\"d\"#top";
+    const QString address = "https://host/a b;echo 'x' $(id)&c=\"d\"#top";
     opener->open(address);
-    QDesktopServices::unsetUrlHandler("bandwise-check");
+    QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.first(), QUrl(address));
+}
+
+TEST(UrlOpener, OpensOnlyWebAndMailAddressesAndLogsTheRest)
+{
+    support::allowWarning("Opens only web and mail addresses");
+    UrlCatcher catcher;
+    const QStringList schemes{"file", "javascript", "bandwise-check", "http", "https", "mailto"};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    const auto opener = device::makeSystemUrlOpener();
+    for (const QString refused :
+         {"file:///etc/passwd", "FILE:/etc/passwd", " file:///etc/passwd", "javascript:alert(1)",
+          "bandwise-check://host/x", "/etc/passwd", "../../etc/passwd", "www.example.com/register", ""}) {
+        opener->open(refused);
+        EXPECT_FALSE(device::UrlOpener::mayOpen(refused)) << refused.toStdString();
+    }
+    const QStringList allowed{"http://www.example.com/a", "HTTPS://www.example.com/b",
+                              "mailto:help@example.com?subject=Band%20score"};
+    for (const QString& address : allowed)
+        opener->open(address);
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(catcher.opened, QList<QUrl>({QUrl(allowed[0]), QUrl(allowed[1]), QUrl(allowed[2])}));
 }
 
 TEST(Http, TellsAStatusFromABrokenAnswerAndNeverRevealsTheAddress)
@@ -209,6 +232,35 @@ TEST(EmulatedTablet, PlaysTheTabletAndLanguageAskedForAndTakesThePasswordFromThe
     EXPECT_TRUE(plain.parameters.isEmpty());
     EXPECT_EQ(device::detectRuntime({"bandwise", "--tablet=ios"}).windowSize, QSize(1024, 768))
         << "an iPad's";
+}
+
+TEST(EmulatedTablet, WipesThePasswordFromTheEnvironmentThatTheProcessStartedWith)
+{
+    // setenv() cannot put a variable into the block that /proc shows, so a child starts with it there.
+    constexpr char CHILD[] = "BANDWISE_TEST_PASSWORD_CHILD";
+    if (qEnvironmentVariableIsSet(CHILD)) {
+        const device::Runtime runtime = device::detectRuntime({"bandwise"});
+        EXPECT_EQ(runtime.parameters.value("password"), "moon set=2");
+        QFile block("/proc/self/environ");
+        ASSERT_TRUE(block.open(QIODevice::ReadOnly));
+        const QByteArray environment = block.readAll();
+        EXPECT_FALSE(environment.contains("moon set")) << "the password is still readable";
+        EXPECT_FALSE(environment.contains("BANDWISE_PASSWORD"));
+        EXPECT_TRUE(environment.contains(CHILD)) << "the rest of the block is untouched";
+        return;
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BANDWISE_PASSWORD", "moon set=2");
+    environment.insert(CHILD, "1");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
 }
 
 #include "DeviceTest.moc"

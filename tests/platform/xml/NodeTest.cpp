@@ -50,3 +50,45 @@ TEST(XmlTree, RefusesMalformedAndRunawayDocuments)
 
     EXPECT_EQ(xml::parse("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>").text(), "");
 }
+
+TEST(XmlTree, RefusesEntitiesThatWouldExpandPastTheBudgetBeforeExpandingThem)
+{
+    // Each document is 3 MB; expanded, each would take gigabytes.
+    const QString text4000(4000, 'x');
+    const QString entity = "<!ENTITY e '" + text4000 + "'>";
+    const QString uses = QString("&e;").repeated(1'000'000);
+    const QStringList documents{
+        "<!DOCTYPE a [" + entity + "]><a>" + uses + "</a>",
+        "<!DOCTYPE a [" + entity + "]><a b='" + uses + "'/>",
+        "<!DOCTYPE a [" + entity + "<!ATTLIST a b CDATA '" + uses + "'>]><a/>",
+        "<!DOCTYPE a [<!ENTITY % p \"" + entity + "\"> %p; ]><a>" + uses + "</a>",
+        "<!DOCTYPE a [<!ENTITY e '&#38;f;'><!ENTITY f '" + text4000 + "'>]><a>" + uses + "</a>",
+    };
+    for (const QString& document : documents) {
+        const auto read = [&] {
+            EXPECT_THAT(support::errorOf([&] { xml::parse(document); }).toStdString(),
+                        testing::HasSubstr("expand to too much text"));
+        };
+        EXPECT_LT(support::peakMemoryGrowth(read), 64 << 20) << document.left(40).toStdString();
+    }
+
+    QByteArray utf16 = "\xff\xfe";
+    utf16 += QByteArray(reinterpret_cast<const char*>(documents[0].utf16()), documents[0].size() * 2);
+    const auto readBytes = [&] {
+        EXPECT_THAT(support::errorOf([&] { xml::parseBytes(utf16); }).toStdString(),
+                    testing::HasSubstr("expand to too much text"));
+    };
+    EXPECT_LT(support::peakMemoryGrowth(readBytes), 64 << 20);
+}
+
+TEST(XmlTree, ExpandsEntitiesWithinTheBudgetAndCountsNoneInCommentsOrCData)
+{
+    // Expanded, the references in the comment and the section would be 160 million characters.
+    const QString unexpanded = QString("&big;").repeated(20'000);
+    const Node root = xml::parse("<!DOCTYPE a [<!ENTITY % p \"<!ENTITY e 'xy'>\"> %p; <!ENTITY e 'no'>"
+                                 "<!ENTITY big '" +
+                                 QString(4000, 'z') + "'>]><a><!--" + unexpanded + "--><![CDATA[" +
+                                 unexpanded + "]]><b c='&e;'>&e;&#38;</b></a>");
+    EXPECT_EQ(root.child("b").text(), "xy&");
+    EXPECT_EQ(root.child("b").attribute("c"), "xy");
+}

@@ -41,8 +41,12 @@ void UpdateUserCommand::execute(const mvc::Notification& note)
     proxy<LoginProxy>().updateUser(note.body(LXNotifications::USER_UPDATE));
 }
 
-void LogoutCommand::execute(const mvc::Notification&)
+void LogoutCommand::execute(const mvc::Notification& note)
 {
+    // The network is checked every few seconds while it is down, and the learner went at the first loss.
+    if (note.is(LXNotifications::NETWORK_UNAVAILABLE) && proxy<LoginProxy>().isSignedOut())
+        return;
+
     // An activity that fails to stop must not keep the learner signed in.
     base::guarded([] {
         sendNotification(CommonNotifications::LOGGING_OUT);

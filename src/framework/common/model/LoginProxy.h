@@ -25,6 +25,8 @@ public:
     std::shared_ptr<Group> group() const { return m_group; }
     const amf::Array& groupTrees() const { return m_groupTrees; }
     bool isSignedIn() const { return m_phase == Phase::SignedIn; }
+    /// Nobody is signed in, nor on the way in.
+    bool isSignedOut() const { return m_phase == Phase::SignedOut || m_phase == Phase::SigningOut; }
 
     /// Anonymously without a `user`. Answers LOGGED_IN or INVALID_LOGIN.
     void login(const std::optional<User>& user, int loginOption, bool verified = true);

@@ -1,5 +1,9 @@
 #include "framework/common/model/MemoryProxy.h"
 
+#include "framework/common/model/LoginProxy.h"
+#include "framework/common/model/ProgressProxy.h"
+#include "framework/lumio/LXNotifications.h"
+
 namespace common {
 
 namespace {
@@ -11,7 +15,26 @@ constexpr char GET_MEMORY[] = "getMemory";
 
 void MemoryProxy::writeMemory(const amf::Members& memory)
 {
-    call(WRITE_MEMORY, {amf::Value::object(memory)});
+    send({ProgressProxy::learnerOf(proxy<LoginProxy>().user().get()), memory});
+}
+
+void MemoryProxy::send(const Write& write)
+{
+    call(WRITE_MEMORY, {amf::Value::object(write.memory)}, [this, write] {
+        if (!write.learner.isEmpty())
+            m_kept.push_back(write);
+        sendNotification(lumio::LXNotifications::NETWORK_UNAVAILABLE);
+    });
+}
+
+void MemoryProxy::sendKeptWrites(const QString& learner)
+{
+    const auto theirs =
+        std::ranges::stable_partition(m_kept, [&](const Write& write) { return write.learner != learner; });
+    const std::vector<Write> due(theirs.begin(), theirs.end());
+    m_kept.erase(theirs.begin(), theirs.end());
+    for (const Write& write : due)
+        send(write);
 }
 
 void MemoryProxy::getMemory(const QString& key)

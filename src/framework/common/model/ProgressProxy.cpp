@@ -4,6 +4,7 @@
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/common/model/CopyProxy.h"
 #include "framework/common/model/LoginProxy.h"
+#include "framework/common/model/MemoryProxy.h"
 #include "framework/kvt/vo/account/Account.h"
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/vo/ExerciseMark.h"
@@ -40,6 +41,12 @@ amf::Value timeZoneOf(const QDateTime& time)
 
 } // namespace
 
+QString ProgressProxy::learnerOf(const User* user)
+{
+    // Anonymous learners are nobody in particular: the next one is not the one who finished the work.
+    return user && !user->isAnonymous() ? user->userID : QString();
+}
+
 void ProgressProxy::startSession(const User& user, const kvt::Account& account)
 {
     Config& config = proxy<ConfigProxy>().getConfig();
@@ -63,8 +70,37 @@ void ProgressProxy::writeScore(const lumio::ExerciseMark& mark)
 {
     const auto user = proxy<LoginProxy>().user();
     const QDateTime now = device().scheduler->now();
-    call(WRITE_SCORE, {user ? user->toValue() : nullptr, sessionID(), now.toString("yyyy-MM-dd HH:mm:ss"),
-                       toValue(mark), timeZoneOf(now)});
+    send({learnerOf(user.get()), now.toString("yyyy-MM-dd HH:mm:ss"), toValue(mark), timeZoneOf(now)});
+}
+
+void ProgressProxy::send(const Score& score)
+{
+    const auto user = proxy<LoginProxy>().user();
+    call(WRITE_SCORE,
+         {user ? user->toValue() : nullptr, sessionID(), score.dateText, score.mark, score.timeZone},
+         [this, score] { keep(score); });
+}
+
+void ProgressProxy::keep(const Score& score)
+{
+    if (!score.learner.isEmpty())
+        m_kept.push_back(score);
+    sendNotification(LXNotifications::NETWORK_UNAVAILABLE);
+}
+
+void ProgressProxy::sendKeptWrites()
+{
+    const auto user = proxy<LoginProxy>().user();
+    if (learnerOf(user.get()).isEmpty())
+        return;
+    // Another learner's scores wait on for theirs.
+    const auto theirs = std::ranges::stable_partition(
+        m_kept, [&](const Score& score) { return score.learner != user->userID; });
+    const std::vector<Score> due(theirs.begin(), theirs.end());
+    m_kept.erase(theirs.begin(), theirs.end());
+    for (const Score& score : due)
+        send(score);
+    proxy<MemoryProxy>().sendKeptWrites(user->userID);
 }
 
 void ProgressProxy::sessionIdChanged(const QString& id)
@@ -87,6 +123,7 @@ void ProgressProxy::onDelegateResult(const QString& operation, const amf::Value&
                          proxy<CopyProxy>().getLumioErrorForId("errorDatabaseWriting"));
     } else if (operation == START_SESSION) {
         sessionIdChanged(result["sessionID"].toString());
+        sendKeptWrites();
         sendNotification(LXNotifications::SESSION_STARTED, result);
     } else if (operation == STOP_SESSION) {
         sendNotification(LXNotifications::SESSION_STOPPED, result);

@@ -2,6 +2,7 @@
 
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/model/CopyProxy.h"
+#include "platform/net/Http.h"
 
 namespace common {
 
@@ -22,7 +23,7 @@ void RemoteProxy::whenAnswered(device::Task task)
         m_waitingTasks.push_back(std::move(task));
 }
 
-void RemoteProxy::call(const QString& operation, amf::Array arguments)
+void RemoteProxy::call(const QString& operation, amf::Array arguments, std::function<void()> keep)
 {
     const auto onResult = [this, operation, generation = m_generation](const amf::Value& result) {
         finishCall([&] {
@@ -30,8 +31,16 @@ void RemoteProxy::call(const QString& operation, amf::Array arguments)
                 onDelegateResult(operation, result);
         });
     };
-    const auto onFault = [this, operation](const amf::Fault& fault) {
-        finishCall([&] { onDelegateFault(operation, fault); });
+    const auto onFault = [this, operation, keep = std::move(keep)](const amf::Fault& fault) {
+        finishCall([&] {
+            if (keep && fault.code == amf::Fault::TRANSPORT && net::neverReachedServer(fault.text)) {
+                sendNotification(CommonNotifications::TRACE_ERROR,
+                                 operation + " waits for the network: " + fault.text);
+                keep();
+            } else {
+                onDelegateFault(operation, fault);
+            }
+        });
     };
     delegates::RemoteDelegate(operation, std::move(arguments)).execute(this, {onResult, onFault});
     ++m_awaited;
@@ -61,13 +70,18 @@ std::shared_ptr<LumioError> RemoteProxy::errorFor(const amf::Fault& fault, bool 
 {
     const auto error = LumioError::create(fault.code, fault.text, isFatal);
     const auto& copy = proxy<CopyProxy>();
-    if (!copy.isCopyLoaded())
+    // Why the answer was missing or broken is for the log: its words are the network's, not the learner's.
+    const bool isUnanswered = fault.code == amf::Fault::TRANSPORT || fault.code == amf::Fault::MALFORMED;
+    if (!copy.isCopyLoaded()) {
+        if (isUnanswered)
+            error->errorContext = "There is no proper answer from the server. Please check your connection.";
         return error;
+    }
 
     if (isLostAuthentication(fault))
         error->errorContext = copy.getCopyForId("errorLostAuthentication");
-    else if (fault.code == amf::Fault::TRANSPORT || fault.code == amf::Fault::MALFORMED)
-        error->errorContext = copy.getCopyForId("errorServerUnreachable", {{"reason", fault.text}});
+    else if (isUnanswered)
+        error->errorContext = copy.getCopyForId("errorServerUnreachable");
     return error;
 }
 

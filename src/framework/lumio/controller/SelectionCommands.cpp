@@ -93,9 +93,19 @@ void ExerciseShowOffsetCommand::execute(const mvc::Notification& note)
     if (const xml::Node target = proxy<LumioProxy>().getExerciseNodeWithOffset(offset))
         sendNotification(LXNotifications::SELECTED_NODE_CHANGE, target);
     else if (isRunOver())
-        sendNotification(common::CommonNotifications::EXITED);
+        endRun();
     else
         sendNotification(LXNotifications::SELECTED_NODE_UP);
+}
+
+/// The learner has gone through the whole launch, and the host learns of it as at a sign-out.
+void ExerciseShowOffsetCommand::endRun()
+{
+    if (proxy<LumioProxy>().currentExercise())
+        sendNotification(LXNotifications::EXERCISE_STOP);
+    if (proxy<common::ConfigProxy>().getConfig().scorm)
+        proxy<SCORMProxy>().terminate();
+    sendNotification(common::CommonNotifications::EXITED);
 }
 
 bool ExerciseShowOffsetCommand::isRunOver()

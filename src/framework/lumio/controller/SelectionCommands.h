@@ -32,6 +32,7 @@ class ExerciseShowPreviousCommand final : public mvc::Command {
 class ExerciseShowOffsetCommand final : public mvc::Command {
     void execute(const mvc::Notification& note) override;
     static bool isRunOver();
+    static void endRun();
 };
 
 class ExerciseRestartCommand final : public mvc::Command {

@@ -74,6 +74,7 @@ bool SCORMProxy::initialise()
 {
     m_scorm = std::make_unique<harrowby::SCORM>(device().hostPage.get());
     m_initialised = m_scorm->connect();
+    m_connectedAt = device().scheduler->now().toMSecsSinceEpoch();
     if (!m_initialised) {
         sendNotification(common::CommonNotifications::LUMIO_ERROR,
                          proxy<common::CopyProxy>().getLumioErrorForId(
@@ -94,8 +95,16 @@ bool SCORMProxy::initialise()
 
 void SCORMProxy::terminate()
 {
-    if (m_scorm)
-        m_scorm->disconnect();
+    if (!m_scorm)
+        return;
+    // A host counts the time of every attempt, and starts a new attempt unless told to resume this one.
+    if (m_scorm->isConnected()) {
+        m_scorm->setParameter("sessionTime", sessionTime());
+        if (!m_scorm->complete && !isScormCompleted())
+            m_scorm->setParameter("exit", "suspend");
+        m_scorm->save();
+    }
+    m_scorm->disconnect();
 }
 
 QString SCORMProxy::email()
@@ -176,9 +185,15 @@ void SCORMProxy::completeSCO()
     const QStringList scores = readList(readRecord(m_scorm->suspendData), SCORE_SO_FAR);
     m_scorm->setParameter("rawScore", QString::number(averageScore(scores)));
 
-    const qint64 started = proxy<common::ConfigProxy>().getConfig().sessionStartTime;
+    m_scorm->setParameter("sessionTime", sessionTime());
+}
+
+QString SCORMProxy::sessionTime() const
+{
+    const qint64 sessionStart = proxy<common::ConfigProxy>().getConfig().sessionStartTime;
+    const qint64 started = sessionStart > 0 ? sessionStart : m_connectedAt;
     const qint64 elapsed = device().scheduler->now().toMSecsSinceEpoch() - started;
-    m_scorm->setParameter("sessionTime", formatSessionTime(elapsed, m_scorm->isVersion2004()));
+    return formatSessionTime(elapsed, m_scorm->isVersion2004());
 }
 
 } // namespace lumio

@@ -19,6 +19,7 @@ public:
     /// Connects and reads the learner and the launch. A refusal is reported as a fatal error.
     bool initialise();
     bool initialised() const { return m_initialised; }
+    /// Reports the attempt's time, marks an attempt left before its end as one to resume, commits and quits.
     void terminate();
 
     /// Null until `initialise` has run.
@@ -38,10 +39,13 @@ private:
     void updateSuspendData(const QString& uid, unsigned score, bool hasQuestions);
     void checkScormComplete();
     void completeSCO();
+    QString sessionTime() const;
 
     std::unique_ptr<harrowby::SCORM> m_scorm;
     bool m_initialised = false;
     std::optional<int> m_totalExercise;
+    /// Counts for an attempt that ends before its server session has started.
+    qint64 m_connectedAt = 0;
     QString m_email;
 };
 

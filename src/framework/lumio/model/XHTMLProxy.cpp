@@ -156,6 +156,9 @@ void XHTMLProxy::build(const std::shared_ptr<Href>& href, const std::function<xm
             m_loadedResources[href] = std::make_shared<textLayout::XHTML>(root, href, useCacheBuster);
         notifyXHTMLLoaded(href, false);
     } catch (const base::Error& error) {
+        // The exercise being left still runs: its score goes out before the error can end the run.
+        if (href->type == Href::EXERCISE && proxy<LumioProxy>().currentExercise())
+            sendNotification(LXNotifications::EXERCISE_STOP);
         sendNotification(LUMIO_ERROR, proxy<CopyProxy>().getLumioErrorForId(
                                           "errorParsingExerciseDetection1",
                                           {{"filename", href->filename},

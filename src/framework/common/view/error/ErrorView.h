@@ -36,8 +36,16 @@ public:
 };
 
 /// Opens one modal dialog for each error. Closing that of a fatal error ends the application.
+/// One failure can be reported more than once, so an error that an open dialog already says is not shown
+/// again, and nothing is shown over a fatal error, whose dialog ends the run anyway.
 struct ShowErrorCommand final : mvc::Command {
     void execute(const mvc::Notification& note) override;
+
+private:
+    struct OpenDialogs {
+        std::vector<std::shared_ptr<LumioError>> errors;
+    };
+    static bool isShown(const std::shared_ptr<LumioError>& error);
 };
 
 } // namespace common

@@ -114,7 +114,9 @@ void RecorderMediator::handleNotification(const mvc::Notification& note)
         view().showProgress("recorderPreparing", 0);
     } else if (note.is(MP3_LOAD_PROGRESS) || note.is(MP3_ENCODE_PROGRESS)) {
         const TransferProgress& progress = note.body(MP3_LOAD_PROGRESS);
-        view().setProgress(qreal(progress.bytesLoaded) / qreal(progress.bytesTotal));
+        // An empty file or answer has nothing to load, and shows none of it loaded.
+        view().setProgress(progress.bytesTotal > 0 ? qreal(progress.bytesLoaded) / qreal(progress.bytesTotal)
+                                                   : 0);
     } else if (note.is(MP3_LOAD_COMPLETE) || note.is(MP3_LOAD_ERROR) || note.is(MP3_ENCODE_COMPLETE) ||
                note.is(MP3_ENCODE_ERROR)) {
         view().endProgress();
