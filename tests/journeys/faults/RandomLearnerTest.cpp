@@ -75,20 +75,25 @@ private:
         const auto texts = views<textLayout::XHTMLRichText>();
         const QQuickItem* area = !texts.isEmpty() && chance(80) ? pick(texts) : &stage().root();
         const QRectF bounds = area->mapRectToScene(area->boundingRect()) & QRectF({}, stage().size());
-        return bounds.topLeft() + QPointF(m_dice.bounded(bounds.width()), m_dice.bounded(bounds.height()));
+        return onPixel(bounds.topLeft() +
+                       QPointF(m_dice.bounded(bounds.width()), m_dice.bounded(bounds.height())));
     }
+    /// The pixel that a finger touches at `point`: events go in whole pixels, and rounding could put one just
+    /// past the window's right or bottom edge.
+    static QPointF onPixel(QPointF point) { return {std::floor(point.x()), std::floor(point.y())}; }
     QPointF anyControl()
     {
         QList<QPointF> spots;
         for (const QQuickItem* item : visibleItems(stage().root())) {
             if (item->objectName() == u"modalCover")
                 spots.clear();
-            if (!support::isControl(*item) || !QRectF({}, stage().size()).contains(centreOf(*item)))
+            const QPointF centre = onPixel(centreOf(*item));
+            if (!support::isControl(*item) || !QRect({}, stage().size()).contains(centre.toPoint()))
                 continue;
             // The bars are always there, and lead away from what has yet to be tried.
             const qreal y = stage().root().mapFromScene(centreOf(*item)).y();
             const bool isOnBar = y < 64 || y > stage().root().height() - 64;
-            spots.append(QList<QPointF>(isOnBar ? 1 : 5, centreOf(*item)));
+            spots.append(QList<QPointF>(isOnBar ? 1 : 5, centre));
         }
         return spots.isEmpty() ? anyPoint() : pick(spots);
     }

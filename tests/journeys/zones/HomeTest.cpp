@@ -76,7 +76,7 @@ TEST_F(Home, AButtonWhoseLinkIsMissingFromTheTextsOpensNothing)
         if (literal.attribute("name") == "studyPlannerFVDownloadLink")
             literal.remove();
     }
-    server.answer("getCopy", copy.toXmlString());
+    server.answer("getCopy", copy.toXmlString().replace("{siteRoot}", server.backend().root));
     signIn();
     tap("studyPlannerDownloadButton");
     tapAndSettle("myProfileViewNavigatorTab");
