@@ -116,6 +116,7 @@ TEST_F(ShellControls, AnActionBarTakesTheButtonSpacingOfItsNavigatorUnlessItIsZe
         if (spacing.isValid())
             navigator->setStyle("buttonSpacing", spacing);
         auto* back = new QQuickItem;
+        back->setParent(navigator); // Goes with the navigator, which only places it.
         back->setProperty("implicitWidth", 80);
         back->setProperty("implicitHeight", 40);
         navigator->setProperty("navigationContent", QVariant::fromValue(back));
