@@ -55,22 +55,30 @@ qsizetype after(QStringView text, qsizetype from, QStringView marker)
     return found < 0 ? text.size() : found + marker.size();
 }
 
-/// Past the ">" that closes the declaration at the start of `rest`, skipping quoted literals.
-qsizetype declarationEnd(QStringView rest)
+/// The first of `stops` in `text` from `from` on that stands outside a quoted literal; -1 where there is
+/// none.
+qsizetype unquotedIndexOf(QStringView text, qsizetype from, QStringView stops)
 {
     QChar quote;
-    for (qsizetype at = 2; at < rest.size(); ++at) {
-        const QChar c = rest[at];
+    for (qsizetype at = from; at < text.size(); ++at) {
+        const QChar c = text[at];
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
         } else if (c == u'"' || c == u'\'') {
             quote = c;
-        } else if (c == u'>') {
-            return at + 1;
+        } else if (stops.contains(c)) {
+            return at;
         }
     }
-    return rest.size();
+    return -1;
+}
+
+/// Past the ">" that closes the declaration at the start of `rest`, skipping quoted literals.
+qsizetype declarationEnd(QStringView rest)
+{
+    const qsizetype end = unquotedIndexOf(rest, 2, u">");
+    return end < 0 ? rest.size() : end + 1;
 }
 
 /// The replacement text of an entity: its character references are replaced when it is declared, and what
@@ -110,23 +118,12 @@ bool EntityCensus::fits()
         return true;
 
     // The internal subset starts at the declaration's first "[" outside a quoted literal.
-    QChar quote;
-    for (qsizetype at = doctype + 9; at < m_document.size(); ++at) {
-        const QChar c = m_document[at];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            return true;
-        } else if (c == u'[') {
-            const QStringView subset = m_document.sliced(at + 1);
-            readBody(subset.sliced(readSubset(subset, 0)));
-            return !isOver();
-        }
-    }
-    return true;
+    const qsizetype at = unquotedIndexOf(m_document, doctype + 9, u">[");
+    if (at < 0 || m_document[at] == u'>')
+        return true;
+    const QStringView subset = QStringView(m_document).sliced(at + 1);
+    readBody(subset.sliced(readSubset(subset, 0)));
+    return !isOver();
 }
 
 qsizetype EntityCensus::readSubset(QStringView subset, int depth)
