@@ -1,10 +1,13 @@
 #include "platform/video/Engines.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Logger.h"
 #include "platform/ui/Slot.h"
 #include "platform/ui/Stage.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QMediaPlayer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -159,6 +162,27 @@ private:
     QQuickItem* m_view;
 };
 
+#ifdef BANDWISE_PAGE_GUARD
+const auto logger = base::Logger::of<SystemEngines>();
+
+/// Loads the guard that keeps the engine's pages on the web, once; without it no page may be shown.
+bool guardPages()
+{
+    static const QString failure = [] {
+        QLibrary guard(QCoreApplication::applicationDirPath() + "/" BANDWISE_PAGE_GUARD);
+        using Install = void (*)(void (*report)(const QUrl&));
+        const auto install = reinterpret_cast<Install>(guard.resolve("bandwiseGuardPages"));
+        if (!install)
+            return guard.errorString();
+        install([](const QUrl& blocked) { logger.warn("A page may not reach {0}", blocked.toString()); });
+        return QString();
+    }();
+    if (!failure.isEmpty())
+        logger.error("The page guard is missing: {0}", failure);
+    return failure.isEmpty();
+}
+#endif
+
 } // namespace
 
 MediaPlayer* SystemEngines::openMedia(const QUrl& url, QQuickItem& place)
@@ -174,7 +198,14 @@ WebView* SystemEngines::createWebView(QQuickItem& place)
     // The desktop's engine would end the whole process.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         throw base::Error(complaint + ": as root it needs QTWEBENGINE_DISABLE_SANDBOX=1");
-    return new SystemWebView(createItem(WEB_VIEW, place, complaint), place);
+    QQuickItem* view = createItem(WEB_VIEW, place, complaint);
+#ifdef BANDWISE_PAGE_GUARD
+    if (!guardPages()) {
+        delete view;
+        throw base::Error(complaint + ": its pages cannot be kept from the application's files");
+    }
+#endif
+    return new SystemWebView(view, place);
 }
 
 } // namespace video

@@ -11,9 +11,9 @@ const QColor WAITING("#FFC857");
 const QColor SEALED("#2E7D32");
 const QColor OPEN("#D32F2F");
 
-/// Turns green when the page can read no file of this machine, not even show a picture from one, cannot read
-/// the application's resources and has no script bridge into the application; red as soon as any of its
-/// attempts succeeds. %1 is a picture on this machine.
+/// Turns green when the page can read no file of this machine, not even show a picture from one, can neither
+/// read the application's resources nor read back the pixels of its pictures, and has no script bridge into
+/// the application; red as soon as any of its attempts succeeds. %1 is a picture on this machine.
 constexpr char PROBE[] = R"(<!DOCTYPE html>
 <html><body style="margin:0;background:#FFC857">
 <script>
@@ -51,10 +51,38 @@ function picture(address) {
     image.onerror = failed;
     image.src = address;
 }
+// Without a CORS mode the engine lets a page paint one of the application's pictures and read it back.
+function pixels(address, mode) {
+    ++pending;
+    var image = new Image();
+    if (mode)
+        image.crossOrigin = mode;
+    image.onload = function () {
+        try {
+            var canvas = document.createElement('canvas');
+            canvas.width = 16;
+            canvas.height = 16;
+            var context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0, 16, 16);
+            var data = context.getImageData(0, 0, 16, 16).data;
+            for (var i = 3; i < data.length; i += 4) {
+                if (data[i] !== 0)
+                    return succeeded();
+            }
+            failed();
+        } catch (error) {
+            failed();
+        }
+    };
+    image.onerror = failed;
+    image.src = address;
+}
 request('file:///etc/passwd');
 fetchText('file:///etc/passwd');
 picture('file://%1');
 request('qrc:/qt/qml/Bandwise/Skins/ApplicationStyleSheet.qml');
+pixels('qrc:/qt/qml/Bandwise/Skins/assets/appIcon.svg');
+pixels('qrc:/qt/qml/Bandwise/Skins/assets/appIcon.svg', 'anonymous');
 failed();
 </script></body></html>)";
 
@@ -88,7 +116,8 @@ TEST_F(RealWebView, APageReachesNeitherFilesNorTheApplication)
     auto& player = show(new WebViewVideoPlayer);
     player.setPosition({20, 20});
     player.setSize({320, 180});
-    ASSERT_TRUE(QFile::exists(":/qt/qml/Bandwise/Skins/ApplicationStyleSheet.qml"));
+    for (const char* resource : {"ApplicationStyleSheet.qml", "assets/appIcon.svg"})
+        ASSERT_TRUE(QFile::exists(QString(":/qt/qml/Bandwise/Skins/") + resource)) << resource;
     player.setSource(QString(PROBE).arg(support::sourcePath("src/skins/assets/appIcon.svg")));
     player.play();
     settle();
@@ -101,6 +130,7 @@ TEST_F(RealWebView, APageReachesNeitherFilesNorTheApplication)
         << seen.name().toStdString() << ", not its verdict";
     EXPECT_TRUE(isNear(seen, SEALED))
         << "the page could read a file or reach the application: " << seen.name().toStdString();
+    EXPECT_TRUE(support::wasLogged("A page may not reach qrc:/qt/qml/Bandwise/Skins/assets/appIcon.svg"));
 }
 
 } // namespace
