@@ -73,12 +73,6 @@ void SpanElement::setText(const QString& text)
         damage();
 }
 
-void FlowLeafElement::setPressed(bool pressed)
-{
-    if (std::exchange(m_isPressed, pressed) != pressed)
-        damage();
-}
-
 void SpanElement::setRoom(const QMarginsF& room)
 {
     if (std::exchange(m_room, room) != room)

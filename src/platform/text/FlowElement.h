@@ -79,9 +79,10 @@ public:
     /// A graphic counts as one character.
     virtual qsizetype textLength() const = 0;
 
-    /// While the pointer holds it down, a leaf that listens for clicks shows its shape pressed.
+    /// While the pointer holds it down, a leaf that listens for clicks shows its shape pressed. That changes
+    /// only how it is painted, never where anything stands: the item that shows it paints it again.
     bool isPressed() const { return m_isPressed; }
-    void setPressed(bool pressed);
+    void setPressed(bool pressed) { m_isPressed = pressed; }
 
 protected:
     using FlowElement::FlowElement;

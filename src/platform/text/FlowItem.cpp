@@ -244,7 +244,7 @@ void FlowItem::mousePressEvent(QMouseEvent* event)
     if (!event->isAccepted())
         return;
     if (m_pressedLeaf && m_pressedLeaf->hasClickListener())
-        m_pressedLeaf->setPressed(true);
+        showPressed(*m_pressedLeaf, true);
 
     base::guarded([&] {
         const QPointer alive(this);
@@ -260,9 +260,9 @@ void FlowItem::mousePressEvent(QMouseEvent* event)
 void FlowItem::mouseReleaseEvent(QMouseEvent* event)
 {
     // Once the click is handled, which may lay the text out again or remove this item.
-    const auto unpress = qScopeGuard([leaf = m_pressedLeaf] {
-        if (leaf)
-            leaf->setPressed(false);
+    const auto unpress = qScopeGuard([alive = QPointer(this), leaf = m_pressedLeaf] {
+        if (alive && leaf)
+            alive->showPressed(*leaf, false);
     });
     if (!contains(event->position()))
         return;
@@ -292,7 +292,28 @@ void FlowItem::mouseUngrabEvent()
 void FlowItem::release()
 {
     if (m_pressedLeaf)
-        m_pressedLeaf->setPressed(false);
+        showPressed(*m_pressedLeaf, false);
+}
+
+/// Paints the lines of the leaf again, and lays nothing out: a release that comes in the same turn as its
+/// press must still find the leaf where the press did, or a quick tap would be lost.
+void FlowItem::showPressed(FlowLeafElement& leaf, bool pressed)
+{
+    if (leaf.isPressed() == pressed || !m_flow)
+        return;
+    leaf.setPressed(pressed);
+    const FlowComposer& composer = m_flow->composer();
+    const auto first = composer.characterRect(leaf, 0);
+    const auto last = composer.characterRect(leaf, std::max<qsizetype>(leaf.textLength() - 1, 0));
+    // A leaf without a place is waiting to be laid out, and is painted once it is.
+    if (!first || !last)
+        return;
+    QRectF area = *first | *last;
+    if (last->top() >= first->bottom()) {
+        area.setLeft(drawingRect().left());
+        area.setRight(drawingRect().right());
+    }
+    repaint(area + leaf.computedFormat().padding + QMarginsF(OVERHANG, OVERHANG, OVERHANG, OVERHANG));
 }
 
 void FlowItem::hoverMoveEvent(QHoverEvent* event)

@@ -68,6 +68,7 @@ private:
     void hover(FlowLeafElement* leaf);
     /// The pressed leaf no longer looks pressed.
     void release();
+    void showPressed(FlowLeafElement& leaf, bool pressed);
     void paintVisiblePart();
     bool hasSettledBetweenPixels();
     void cutStrips(const QRectF& area, double scale);

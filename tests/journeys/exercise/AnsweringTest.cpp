@@ -4,6 +4,8 @@
 #include "framework/lumio/vo/content/Exercise.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
 
+#include <QTest>
+
 namespace lumio {
 namespace {
 
@@ -329,6 +331,16 @@ TEST_F(Answering, ChoicesLookLikeButtonsThatShowWhenTheyArePressedAndChosen)
     const QList<QColor> chosen = shadesBefore("choice-chosen");
     EXPECT_TRUE(isFilled(chosen.mid(9, 4))) << "a chosen one is filled";
     EXPECT_NE(chosen[10], pressed[10]);
+}
+
+// A busy window takes the press and the release of a quick click in one turn, before it draws the answer
+// pressed.
+TEST_F(Answering, AQuickClickChoosesAnAnswerBeforeTheWindowDrawsAgain)
+{
+    open("1303");
+    QTest::mouseClick(&stage(), Qt::LeftButton, {}, pointOf("q1a").toPoint());
+    flush();
+    EXPECT_TRUE(hasClass("q1a", "selected"));
 }
 
 TEST_F(Answering, TapsOnOtherTextAreMistakesUntilMarking)
