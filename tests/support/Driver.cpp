@@ -142,8 +142,18 @@ QPointingDevice* Driver::touchScreen()
     return screen;
 }
 
+void Driver::stampMouseEvent()
+{
+    // QTest adds a millisecond to the stamp of each event it sends; it must never go back.
+    const auto now = int(fakeDevice().time.uptime().count());
+    const int stamp = std::max(now + m_mouseClockOffset, QTest::lastMouseTimestamp + 1);
+    m_mouseClockOffset = stamp - now;
+    QTest::lastMouseTimestamp = stamp - 1;
+}
+
 void Driver::press(QPointF point)
 {
+    stampMouseEvent();
     if (pointer == Pointer::Touch)
         QTest::touchEvent(&stage(), touchScreen()).press(0, point.toPoint());
     else
@@ -153,6 +163,7 @@ void Driver::press(QPointF point)
 
 void Driver::moveTo(QPointF point)
 {
+    stampMouseEvent();
     if (pointer == Pointer::Touch)
         QTest::touchEvent(&stage(), touchScreen()).move(0, point.toPoint());
     else
@@ -162,6 +173,7 @@ void Driver::moveTo(QPointF point)
 
 void Driver::release(QPointF point)
 {
+    stampMouseEvent();
     if (pointer == Pointer::Touch)
         QTest::touchEvent(&stage(), touchScreen()).release(0, point.toPoint());
     else

@@ -92,6 +92,10 @@ protected:
 
 private:
     QPointingDevice* touchScreen();
+    /// Gives the next mouse event the virtual time, so that a list reads a drag's speed as it was made.
+    void stampMouseEvent();
+
+    int m_mouseClockOffset = 0;
 };
 
 } // namespace support

@@ -6,6 +6,10 @@
 #include "tests/support/AppTest.h"
 #include "tests/support/Tone.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QStyleHints>
+
 namespace {
 
 class ExamPractice : public support::AppTest {
@@ -147,6 +151,38 @@ TEST_F(ExamPractice, TheListFollowsTheFingerAndASmallDragStopsTheSoundAndTheTime
         settle();
         signOut();
     }
+}
+
+TEST_F(ExamPractice, ACardDarkensUnderTheMouseButNotOnceADragThatBeganOnItHasEnded)
+{
+    // A tablet with a mouse, where a card darkens under the pointer as it does when pressed.
+    pointer = Pointer::Mouse;
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const bool hoverLooks = hints.useHoverEffects();
+    hints.setUseHoverEffects(true);
+    const auto restore = qScopeGuard([&] { hints.setUseHoverEffects(hoverLooks); });
+    openExamPractice("listening");
+    // The colour of the strip of card above its thumbnail, which darkens while the card is pressed.
+    const auto face = [this](const QImage& look, const QString& button) {
+        const QQuickItem& card = item("page0/" + button);
+        return look.pixelColor(card.mapToScene({card.width() / 2, 4}).toPoint()).name();
+    };
+    const QPointF start = centreOf(item("page0/practiceTestButton"));
+    moveTo(start);
+    const QImage underMouse = screenshot("exam-card-under-mouse");
+    EXPECT_NE(face(underMouse, "practiceTestButton"), face(underMouse, "answerKeyButton"));
+    drag(start, start - QPointF(200, 0));
+    settle();
+    ASSERT_EQ(shownPage(), 1);
+    tap("leftArrowButton");
+    settle();
+    moveTo(start - QPointF(400, 0));
+    advance(100ms);
+
+    ASSERT_EQ(shownPage(), 0);
+    const QImage look = screenshot("exam-after-drag");
+    EXPECT_EQ(face(look, "practiceTestButton"), face(look, "answerKeyButton"));
+    EXPECT_TRUE(device.browser.opened.isEmpty()) << "a drag is no tap";
 }
 
 TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)

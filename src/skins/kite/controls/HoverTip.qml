@@ -13,6 +13,8 @@ Item {
         id: hover
 
         acceptedDevices: PointerDevice.Mouse
+        // A handler over a control keeps the mouse from it: it would stay in whatever look a press gave it.
+        enabled: tip.text !== ""
     }
     TipBubble {
         anchors.horizontalCenter: parent.horizontalCenter
