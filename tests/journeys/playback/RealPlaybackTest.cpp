@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 
 /// With the real media player and web view, on a real display. The sample's videos tell their state by their
-/// picture: a navy caption lies over it from the first word on.
+/// picture: a navy caption runs along its top from the first word on.
 struct RealPlayback : VideoTest {
     RealPlayback()
     {
@@ -24,22 +24,46 @@ struct RealPlayback : VideoTest {
             support::allowWarning(complaint);
     }
 
-    /// Waits until a point of the item, given in fractions of its size, has about that colour.
+    /// Where the sample's 16:9 picture stands in the window: fitted into the item and centred.
+    [[nodiscard]] QRectF pictureIn(const QString& path)
+    {
+        const QQuickItem& place = item(path);
+        const QRectF box = place.mapRectToScene(QRectF(0, 0, place.width(), place.height()));
+        QSizeF size(16, 9);
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        return {box.center() - QPointF(size.width(), size.height()) / 2, size};
+    }
+    static bool isNear(QColor seen, QColor expected)
+    {
+        return qAbs(seen.red() - expected.red()) + qAbs(seen.green() - expected.green()) +
+                   qAbs(seen.blue() - expected.blue()) <
+               36;
+    }
+    /// Waits until a point of the picture, given in fractions of its size, has about that colour.
     [[nodiscard]] bool shows(const QString& path, QPointF fraction, QColor expected)
     {
         return support::waitUntil([&] {
-            const QQuickItem& place = item(path);
+            const QRectF picture = pictureIn(path);
             const QPointF point =
-                place.mapToScene({place.width() * fraction.x(), place.height() * fraction.y()});
-            const QColor seen = stage().grabWindow().pixelColor(point.toPoint());
-            return qAbs(seen.red() - expected.red()) + qAbs(seen.green() - expected.green()) +
-                       qAbs(seen.blue() - expected.blue()) <
-                   36;
+                picture.topLeft() + QPointF(picture.width() * fraction.x(), picture.height() * fraction.y());
+            return isNear(stage().grabWindow().pixelColor(point.toPoint()), expected);
         });
     }
-    [[nodiscard]] bool showsCaption(const QString& path)
+    [[nodiscard]] bool showsCaption(const QString& path) { return shows(path, CAPTION, NAVY); }
+    /// The rows of the window that the caption's band covers, seen down the band's left end.
+    [[nodiscard]] std::pair<int, int> captionRows()
     {
-        return shows(path, {0.04, 0.7}, QColor("#16304F"));
+        const QRectF picture = pictureIn("videoDisplay");
+        const QImage window = stage().grabWindow();
+        const int x = qRound(picture.left() + picture.width() * CAPTION.x());
+        int top = INT_MAX, bottom = INT_MIN;
+        for (int y = qCeil(picture.top()); y < qFloor(picture.bottom()); ++y) {
+            if (isNear(window.pixelColor(x, y), NAVY)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return {top, bottom};
     }
 
     /// Starts the video in its page, once that shows the sun of the first frame or of the poster.
@@ -49,9 +73,12 @@ struct RealPlayback : VideoTest {
         pointer = Pointer::Mouse;
         const QQuickItem& page = item("videoPlayer");
         tapAt(page.mapToScene({24, page.height() - 48}));
-        EXPECT_TRUE(shows("videoPlayer", {0.04, 0.68}, QColor("#16304F")));
+        EXPECT_TRUE(shows("videoPlayer", CAPTION, NAVY));
     }
 
+    /// A point of the caption's band, clear of its words.
+    static constexpr QPointF CAPTION{0.04, 0.12};
+    static inline const QColor NAVY{"#16304F"};
     std::unique_ptr<video::Engines> simulated;
 };
 
@@ -88,8 +115,12 @@ TEST_F(RealPlayback, TheMediaPlayerPausesSeeksFillsTheScreenAndEnds)
     auto& player = *view<MvxVideoPlayer>();
     tap("playPauseButton");
     tap("fullScreenButton");
-    ASSERT_TRUE(shows("videoDisplay", {0.04, 0.65}, QColor("#16304F")));
-    const auto caption = [this] { return stage().grabWindow().copy(100, 490, 824, 70); };
+    ASSERT_TRUE(showsCaption("videoDisplay"));
+    const auto caption = [this] {
+        const QRectF picture = pictureIn("videoDisplay");
+        return stage().grabWindow().copy(
+            QRectF(picture.left(), picture.top(), picture.width(), picture.height() / 5).toRect());
+    };
     const QImage firstCaption = caption();
     tap("scrubBar");
     EXPECT_TRUE(support::waitUntil([&] { return caption() != firstCaption; }));
@@ -109,6 +140,35 @@ TEST_F(RealPlayback, TheMediaPlayerPausesSeeksFillsTheScreenAndEnds)
     EXPECT_FALSE(player.isFullScreen());
     flush();
     EXPECT_THAT(scores(), SizeIs(2));
+}
+
+// The controls lie over the bottom of the picture, and in full screen the bar stands 150 px up: the captions
+// keep clear of both, at the size of window where the full-screen bar stands highest in the picture.
+TEST_F(RealPlayback, TheCaptionsStayClearOfTheControls)
+{
+    useDesktop();
+    launch();
+    resize(1280, 800);
+    openZone("advice");
+    tap(FIRST_ADVICE);
+    ASSERT_TRUE(showsCaption("videoDisplay"));
+    tap("playPauseButton");
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "in full screen" : "in the page");
+        if (fullScreen) {
+            tap("fullScreenButton");
+            ASSERT_TRUE(showsCaption("videoDisplay"));
+        }
+        QQuickItem& controls = item("controls");
+        const qreal barTop = controls.mapToScene({0, 0}).y();
+        // What lies beneath the bar.
+        controls.setOpacity(0);
+        const auto [top, bottom] = captionRows();
+        controls.setOpacity(1);
+        ASSERT_LE(top, bottom) << "no caption seen";
+        EXPECT_LT(bottom, barTop);
+        screenshot(fullScreen ? "real-caption-full-screen" : "real-caption");
+    }
 }
 
 TEST_F(RealPlayback, AMissingOrCorruptVideoLeavesTheScreenUsable)
