@@ -77,10 +77,12 @@ void ShapedParagraph::addSpan(Run& run, SpanElement& span)
     const QMarginsF room = span.room() + format.padding;
     run.body = letterExtent(format.font);
     run.line = lineExtent(format);
+    // To the nearest pixel, since a line grows by whole pixels: room that the line's leading all but gives
+    // would otherwise move all the text below by a pixel.
     if (room.top() > 0)
-        run.line.above = std::max(run.line.above, run.body.above + room.top());
+        run.line.above = std::max(run.line.above, base::roundHalfUp(run.body.above + room.top()));
     if (room.bottom() > 0)
-        run.line.below = std::max(run.line.below, run.body.below + room.bottom());
+        run.line.below = std::max(run.line.below, base::roundHalfUp(run.body.below + room.bottom()));
     if (!span.isBreakable()) {
         run.solidSpan = &span;
         run.roomBefore = room.left();

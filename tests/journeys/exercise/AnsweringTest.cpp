@@ -343,6 +343,20 @@ TEST_F(Answering, AQuickClickChoosesAnAnswerBeforeTheWindowDrawsAgain)
     EXPECT_TRUE(hasClass("q1a", "selected"));
 }
 
+// Lines of ordinary spacing have the room for a tick below a word already, so the text underneath stays put.
+TEST_F(Answering, TickingAWordLeavesTheTextBelowWhereItWas)
+{
+    openOwn(
+        R"(<questions><TargetSpottingQuestion><answer source="it" correct="true"/></TargetSpottingQuestion>
+               </questions>)",
+        R"(<section id="body"><p>Find <span id="it">it</span></p><p id="below">and not this</p></section>)");
+    const QRectF below = boundsOf("below");
+    tapNode("it");
+    settle();
+    EXPECT_EQ(iconAt("it"), "correct");
+    EXPECT_EQ(boundsOf("below"), below);
+}
+
 TEST_F(Answering, TapsOnOtherTextAreMistakesUntilMarking)
 {
     openOwn(R"(<settings><param name="incorrectClickSection" value="body"/></settings><questions>
