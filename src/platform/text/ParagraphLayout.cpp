@@ -37,8 +37,10 @@ bool ParagraphLayout::layOut(std::optional<double> width, const FloatArea& float
     if (m_shaped && width == m_width && floats == m_floatsBefore)
         return false;
     if (!m_shaped || width.has_value() != m_width.has_value() ||
-        (width != m_width && m_shaped->hasGraphics()))
+        (width != m_width && m_shaped->hasGraphics())) {
         m_shaped.emplace(m_paragraph, width);
+        m_advances.clear();
+    }
 
     m_width = width;
     m_floats = m_floatsBefore = floats;
@@ -175,16 +177,23 @@ std::optional<QRectF> ParagraphLayout::characterRect(const FlowLeafElement& leaf
     QRectF rectangle = rectOf(*run, lineAt(position), position, std::min(position + 1, run->end));
     if (run->solidSpan) {
         // The first and the last letter reach to the ends of the room, so that the span's bounds hold it.
-        const QFontMetricsF metrics(leaf.computedFormat().font);
-        const QString& text = run->solidSpan->text();
+        const qsizetype length = run->solidSpan->text().size();
         const double origin = rectangle.left();
         const double letters = origin + run->roomBefore;
-        rectangle.setLeft(index == 0 ? origin : letters + metrics.horizontalAdvance(text.left(index)));
-        rectangle.setRight(index + 1 >= text.size()
-                               ? origin + run->width
-                               : letters + metrics.horizontalAdvance(text.left(index + 1)));
+        rectangle.setLeft(index == 0 ? origin : letters + advanceOf(*run, index));
+        rectangle.setRight(index + 1 >= length ? origin + run->width : letters + advanceOf(*run, index + 1));
     }
     return withoutPadding(rectangle, *run);
+}
+
+double ParagraphLayout::advanceOf(const Run& run, qsizetype length) const
+{
+    const auto [place, isNew] = m_advances.try_emplace({run.start, length});
+    if (isNew) {
+        place->second = QFontMetricsF(run.solidSpan->computedFormat().font)
+                            .horizontalAdvance(run.solidSpan->text().left(length));
+    }
+    return place->second;
 }
 
 FlowLeafElement* ParagraphLayout::leafAt(QPointF point) const

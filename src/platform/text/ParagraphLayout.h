@@ -3,6 +3,8 @@
 #include "platform/text/FloatArea.h"
 #include "platform/text/ShapedParagraph.h"
 
+#include <map>
+
 namespace text {
 
 /// The lines and floats of one paragraph. Its geometry is measured from the corner of its text.
@@ -57,6 +59,9 @@ private:
     const Line& lineAt(int position) const;
     /// The part of a run's characters from `start` up to `end` that lies in `line`.
     QRectF rectOf(const Run& run, const Line& line, int start, int end) const;
+    /// Of the first `length` letters of an unbreakable span. Asked for again whenever the text around is laid
+    /// out, and shaping the letters each time cost most of an answer's work.
+    double advanceOf(const Run& run, qsizetype length) const;
     void paintLine(QPainter& painter, const Line& line) const;
     static void paintShape(QPainter& painter, const FlowLeafElement& leaf, const QRectF& letters);
 
@@ -68,6 +73,8 @@ private:
     FloatArea m_floats;
     std::vector<const Run*> m_floatRuns;
     std::vector<Line> m_lines;
+    /// By the start of a run and a length, for as long as the shaping holds.
+    mutable std::map<std::pair<int, qsizetype>, double> m_advances;
     Extent m_strut;
     double m_height = 0;
 };
