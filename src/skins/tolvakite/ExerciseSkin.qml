@@ -7,7 +7,21 @@ Rectangle {
 
     required property ExerciseView host
 
-    readonly property bool framed: host.currentState === "exercise"
+    // Only an exercise has the course's chrome around it: in every other state the page stands alone.
+    property bool framed: false
+
+    state: host.skinState === "disabled" ? "disabled" : host.currentState
+    states: [
+        State { name: "disabled" },
+        State { name: "normal" },
+        State {
+            name: "exercise"
+            PropertyChanges { target: skin; framed: true }
+        },
+        State { name: "other" },
+        State { name: "loading" },
+        State { name: "failed" }
+    ]
 
     readonly property Item navigationContent: Row {
         objectName: "navigationContent"
@@ -135,11 +149,11 @@ Rectangle {
 
     BusySpinner {
         anchors.centerIn: parent
-        visible: skin.host.currentState === "loading"
+        visible: skin.state === "loading"
     }
     EmptyState {
         anchors.centerIn: parent
-        visible: skin.host.currentState === "failed"
+        visible: skin.state === "failed"
         picture: "tolvakite/assets/noNetwork.svg"
         heading: skin.host.copy("exerciseNotLoadedHeading")
         sentence: skin.host.copy("exerciseNotLoadedMessage")

@@ -1,4 +1,6 @@
 #include "framework/lumio/view/DynamicView.h"
+#include "framework/lumio/view/anmplayer/AnmPlayerView.h"
+#include "framework/lumio/view/exercise/ExerciseView.h"
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "tests/support/AppTest.h"
 
@@ -44,6 +46,25 @@ TEST_F(DynamicViewTest, ShowsOnlyTheViewsThatItKnowsAndNothingWithoutADocument)
         EXPECT_TRUE(support::wasLogged("perhaps the name is wrong? " + name));
         signOut();
     }
+}
+
+TEST_F(DynamicViewTest, ItsSkinFollowsItsStateAndOnlyAnExerciseStandsInTheCoursesFrame)
+{
+    lumio::DynamicView& shown = openNaming(lumio::DynamicView::DEFAULT_VIEW);
+    const auto screenState = [this] { return view<lumio::ExerciseView>()->skin()->state(); };
+    EXPECT_EQ(screenState(), "exercise");
+    EXPECT_TRUE(sees("backButton") && sees("forwardButton"));
+    EXPECT_EQ(shown.skin()->state(), "normal");
+    shown.setEnabled(false);
+    EXPECT_EQ(shown.skin()->state(), "disabled");
+    shown.setEnabled(true);
+    EXPECT_EQ(shown.skin()->state(), "normal");
+    signOut();
+
+    openNaming(lumio::AnmPlayerView::VIEW_NAME);
+    EXPECT_EQ(screenState(), "other");
+    EXPECT_FALSE(sees("backButton") || sees("forwardButton"));
+    EXPECT_TRUE(sees("backToMenuButton"));
 }
 
 } // namespace
