@@ -155,34 +155,45 @@ TEST_F(ExamPractice, TheListFollowsTheFingerAndASmallDragStopsTheSoundAndTheTime
 
 TEST_F(ExamPractice, ACardDarkensUnderTheMouseButNotOnceADragThatBeganOnItHasEnded)
 {
-    // A tablet with a mouse, where a card darkens under the pointer as it does when pressed.
-    pointer = Pointer::Mouse;
+    // A tablet that shows what lies under a mouse, as the cards do by darkening as if pressed.
     QStyleHints& hints = *QGuiApplication::styleHints();
     const bool hoverLooks = hints.useHoverEffects();
     hints.setUseHoverEffects(true);
     const auto restore = qScopeGuard([&] { hints.setUseHoverEffects(hoverLooks); });
-    openExamPractice("listening");
-    // The colour of the strip of card above its thumbnail, which darkens while the card is pressed.
+    // The colour of the strip of card above its thumbnail.
     const auto face = [this](const QImage& look, const QString& button) {
         const QQuickItem& card = item("page0/" + button);
         return look.pixelColor(card.mapToScene({card.width() / 2, 4}).toPoint()).name();
     };
-    const QPointF start = centreOf(item("page0/practiceTestButton"));
-    moveTo(start);
-    const QImage underMouse = screenshot("exam-card-under-mouse");
-    EXPECT_NE(face(underMouse, "practiceTestButton"), face(underMouse, "answerKeyButton"));
-    drag(start, start - QPointF(200, 0));
-    settle();
-    ASSERT_EQ(shownPage(), 1);
-    tap("leftArrowButton");
-    settle();
-    moveTo(start - QPointF(400, 0));
-    advance(100ms);
 
-    ASSERT_EQ(shownPage(), 0);
-    const QImage look = screenshot("exam-after-drag");
-    EXPECT_EQ(face(look, "practiceTestButton"), face(look, "answerKeyButton"));
-    EXPECT_TRUE(device.browser.opened.isEmpty()) << "a drag is no tap";
+    for (const Pointer kind : {Pointer::Mouse, Pointer::Touch}) {
+        pointer = kind;
+        openExamPractice("listening");
+        const QPointF start = centreOf(item("page0/practiceTestButton"));
+        if (kind == Pointer::Mouse) {
+            moveTo(start);
+            const QImage underMouse = screenshot("exam-card-under-mouse");
+            EXPECT_NE(face(underMouse, "practiceTestButton"), face(underMouse, "answerKeyButton"));
+        }
+        // Out and back again, so that the list ends on the first page.
+        press(start);
+        for (const int offset : {12, 24, 36, 24, 12, 0}) {
+            advance(100ms);
+            moveTo(start - QPointF(offset, 0));
+        }
+        advance(100ms);
+        release(start);
+        settle();
+        if (kind == Pointer::Mouse)
+            moveTo(start - QPointF(400, 0));
+        advance(100ms);
+
+        ASSERT_EQ(shownPage(), 0);
+        const QImage look = screenshot("exam-after-drag");
+        EXPECT_EQ(face(look, "practiceTestButton"), face(look, "answerKeyButton")) << int(kind);
+        EXPECT_TRUE(device.browser.opened.isEmpty()) << "a drag is no tap";
+        signOut();
+    }
 }
 
 TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)

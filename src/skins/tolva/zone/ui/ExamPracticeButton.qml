@@ -26,6 +26,13 @@ BaseButton {
         color: down ? Theme.pressed(fill) : fill
     }
 
+    // Only a mouse over it shades it: a finger leaves a hover behind, which would keep it looking pressed.
+    HoverHandler {
+        id: mouseOver
+
+        acceptedDevices: PointerDevice.Mouse
+    }
+
     Item {
         anchors.fill: parent
         Shaded {
@@ -33,7 +40,7 @@ BaseButton {
             height: strip.y
             topRadius: control.radius
             fill: control.pictureBackgroundColor
-            down: control.down || (control.hovered && Application.styleHints.useHoverEffects)
+            down: control.down || (mouseOver.hovered && Application.styleHints.useHoverEffects)
 
             Image {
                 objectName: "iconDisplay"
