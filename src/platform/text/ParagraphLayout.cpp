@@ -47,6 +47,7 @@ bool ParagraphLayout::layOut(std::optional<double> width, const FloatArea& float
     m_strut = lineExtent(m_paragraph.computedFormat());
     m_height = 0;
     m_lines.clear();
+    m_xs.clear();
     m_floatRuns.clear();
     for (const Run& run : m_shaped->runs()) {
         if (run.isFloat())
@@ -153,9 +154,9 @@ const ParagraphLayout::Line& ParagraphLayout::lineAt(int position) const
 
 QRectF ParagraphLayout::rectOf(const Run& run, const Line& line, int start, int end) const
 {
-    const double left = line.text.cursorToX(std::max(start, line.start()));
+    const double left = xAt(line, std::max(start, line.start()));
     const double width =
-        run.graphic || run.solidSpan ? run.width : line.text.cursorToX(std::min(end, line.end())) - left;
+        run.graphic || run.solidSpan ? run.width : xAt(line, std::min(end, line.end())) - left;
     const double top = line.hasText ? line.baseline - run.body.above : line.box.top();
     return {left, top, width, run.body.height()};
 }
@@ -184,6 +185,14 @@ std::optional<QRectF> ParagraphLayout::characterRect(const FlowLeafElement& leaf
         rectangle.setRight(index + 1 >= length ? origin + run->width : letters + advanceOf(*run, index + 1));
     }
     return withoutPadding(rectangle, *run);
+}
+
+double ParagraphLayout::xAt(const Line& line, int position) const
+{
+    const auto [place, isNew] = m_xs.try_emplace({&line - m_lines.data(), position});
+    if (isNew)
+        place->second = line.text.cursorToX(position);
+    return place->second;
 }
 
 double ParagraphLayout::advanceOf(const Run& run, qsizetype length) const

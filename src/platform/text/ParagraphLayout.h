@@ -59,6 +59,9 @@ private:
     const Line& lineAt(int position) const;
     /// The part of a run's characters from `start` up to `end` that lies in `line`.
     QRectF rectOf(const Run& run, const Line& line, int start, int end) const;
+    /// Where `position` lies across `line`. Asked for by every hit test and every placing of a gap, and
+    /// each answer of the text layout shapes the line again. `line` is one of `m_lines`.
+    double xAt(const Line& line, int position) const;
     /// Of the first `length` letters of an unbreakable span. Asked for again whenever the text around is laid
     /// out, and shaping the letters each time cost most of an answer's work.
     double advanceOf(const Run& run, qsizetype length) const;
@@ -75,6 +78,8 @@ private:
     std::vector<Line> m_lines;
     /// By the start of a run and a length, for as long as the shaping holds.
     mutable std::map<std::pair<int, qsizetype>, double> m_advances;
+    /// By the index of a line and a position, for as long as the lines hold.
+    mutable std::map<std::pair<std::ptrdiff_t, int>, double> m_xs;
     Extent m_strut;
     double m_height = 0;
 };
