@@ -58,6 +58,9 @@ Item {
         selectedTextColor: Theme.card
         selectByMouse: true
         activeFocusOnTab: false
+        // Nothing here shows hovering, and a gap that asks for it has every item above it asked at each move
+        // and each time it is placed.
+        hoverEnabled: false
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         Accessible.name: skin.host.copy("exerciseGap")
         onTextEdited: skin.host.text = text
