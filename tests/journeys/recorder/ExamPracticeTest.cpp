@@ -196,6 +196,25 @@ TEST_F(ExamPractice, ACardDarkensUnderTheMouseButNotOnceADragThatBeganOnItHasEnd
     }
 }
 
+TEST_F(ExamPractice, ADragPastTheFirstPageOpensNothing)
+{
+    for (const Pointer kind : {Pointer::Touch, Pointer::Mouse}) {
+        pointer = kind;
+        openExamPractice("listening");
+        const QPointF start = centreOf(item("page0/practiceTestButton"));
+        press(start);
+        for (int step = 1; step <= 3; ++step) {
+            advance(100ms);
+            moveTo(start + QPointF(12 * step, 0));
+        }
+        release(start + QPointF(36, 0));
+        settle();
+        EXPECT_TRUE(device.browser.opened.isEmpty()) << int(kind);
+        EXPECT_EQ(shownPage(), 0);
+        signOut();
+    }
+}
+
 TEST_F(ExamPractice, TheTimersRunPauseSoundTheirCuesAndStopOnPaging)
 {
     for (const auto& [course, firstSection, rest] :

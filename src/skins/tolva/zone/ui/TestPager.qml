@@ -33,7 +33,9 @@ Item {
         height: pager.height - (pager.controlsVisible ? controls.height : 0)
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
-        boundsBehavior: Flickable.StopAtBounds
+        // The pages never move past the ends, but a drag there is still a drag, which no card takes for a tap.
+        boundsBehavior: Flickable.DragOverBounds
+        boundsMovement: Flickable.StopAtBounds
         currentIndex: -1
         clip: true
         Accessible.role: Accessible.List
