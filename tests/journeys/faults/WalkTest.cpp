@@ -23,6 +23,8 @@ struct Screen {
     const char* itemId = nullptr;
     /// The page centres a card of a fixed width.
     bool centred = false;
+    /// The screen has no form on the desktop.
+    bool tabletOnly = false;
 };
 
 /// A tablet, or the desktop that plays one.
@@ -240,6 +242,12 @@ const Screen SCREENS[] = {
      }},
     {"candidates", [](Walk& walk) { walk.signInAndTap({"candidatesViewNavigatorTab"}); }, nullptr, nullptr,
      true},
+    // The desktop lists its videos along the bottom, with no drawer to open.
+    {"candidates-list",
+     [](Walk& walk) {
+         walk.signInAndTap({"candidatesViewNavigatorTab", "videoListExpandButton"});
+     },
+     nullptr, nullptr, true, true},
     {"progress-coverage", [](Walk& walk) { walk.openProgressTab("coverage"); }},
     {"progress-compare", [](Walk& walk) { walk.openProgressTab("compare"); }},
     {"progress-analysis", [](Walk& walk) { walk.openProgressTab("analysis"); }},
@@ -298,6 +306,8 @@ const Screen SCREENS[] = {
 TEST_P(Walk, EveryScreenShowsItsTextsWholeAndNamesItsControls)
 {
     const auto& [screen, tablet, language, size] = GetParam();
+    if (screen.tabletOnly && tablet.isDesktop)
+        GTEST_SKIP() << screen.name << " is a tablet's screen";
     device.runtime.version = tablet.version;
     if (tablet.isDesktop)
         editConfig("tablet|Android", "browser");

@@ -64,6 +64,9 @@ CandidateLayout {
             anchors.fill: parent
             anchors.margins: 1
             anchors.topMargin: Theme.barHeight
+            // The panel stands at the screen's edge: its scroll bar, whose arrows are wider than its track,
+            // keeps clear of it.
+            anchors.rightMargin: Theme.smallGap
             model: skin.host.videos.length
 
             delegate: VideoListItemRenderer {
