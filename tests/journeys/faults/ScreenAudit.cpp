@@ -212,6 +212,10 @@ QStringList hiddenLetters(const QQuickItem& root)
                 if (isWithin(item, some.owner) && overlap(some.place, inScene(*item)))
                     flaws.append("under the open button: " + some.text);
             }
+            for (const QQuickItem* icon : icons) {
+                if (overlap(inScene(*icon), inScene(*item)))
+                    flaws.append(icon->objectName() + " over the open button of " + pathOf(item));
+            }
         }
     }
 

@@ -19,6 +19,9 @@ public:
     Kind componentKind() const override { return Kind::Select; }
     void createComponent(ui::Stage& stage) override;
     void setEnabled(bool enabled) override;
+    /// The open button, 22 wide and 4 from the edge, with a little air before the mark; a marked list that
+    /// can no longer open shows none.
+    qreal buttonRoom() const override { return isEnabled() ? 28 : 0; }
 
     /// The chosen `option`; null while there is none. Choosing one in code emits nothing.
     xml::Node selectedItem() const;

@@ -27,6 +27,9 @@ public:
 
     /// Holds for the control that exists and for any later one.
     virtual void setEnabled(bool enabled);
+    bool isEnabled() const { return m_isEnabled; }
+    /// At the control's right end, the room of a button of its own, which its mark keeps clear of.
+    virtual qreal buttonRoom() const { return 0; }
 
 protected:
     explicit TextComponentElement(const QString& typeName);

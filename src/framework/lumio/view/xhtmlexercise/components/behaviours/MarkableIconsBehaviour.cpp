@@ -80,7 +80,7 @@ void MarkableIconsBehaviour::place(const FlowElementIcon& icon)
     if (spansLines)
         x = bounds->left();
     else if (control && !control->hideChrome())
-        x = bounds->right() - icon.picture->width() - ICON_INSET;
+        x = bounds->right() - control->buttonRoom() - icon.picture->width() - ICON_INSET;
     icon.picture->setPosition({x, bounds->bottom() - icon.picture->height()});
 }
 
