@@ -1,3 +1,4 @@
+#include "app/tolva/view/account/AccountView.h"
 #include "app/tolva/view/support/SupportView.h"
 #include "platform/ui/ViewNavigator.h"
 #include "tests/journeys/zones/ZonesTest.h"
@@ -32,6 +33,12 @@ TEST_P(AccountLook, EveryPageShowsItsTextsWholeFullAndEmpty)
             const QRectF lastGuide = item("studyGuide6").mapRectToScene(item("studyGuide6").boundingRect());
             const QQuickItem& planner = item("studyPlannerDownloadButton");
             EXPECT_LT(planner.mapToScene({0, 0}).x() - lastGuide.right(), 48);
+            // The cards fill the page, with a gap above and below as beside them.
+            const QQuickItem& page = *view<AccountView>();
+            const QQuickItem& guides = item("studyGuideGroup");
+            EXPECT_NEAR(page.height() - guides.mapToItem(&page, {0, guides.height()}).y(), 12, 1)
+                << "a hole under the cards";
+            EXPECT_EQ(item("detailsGroup").height(), item("calculatorGroup").height());
         }
         resize(1024, 768);
         signOut();

@@ -12,6 +12,9 @@ Scroller {
 
     required property AccountView host
     readonly property bool anonymous: host.currentState === "fullVersion_anonymous"
+    // What a page taller than the cards has to spare, given to the middle row so that the guides end one
+    // gap above the page's bottom, as the banner begins one gap below its top.
+    readonly property real slack: anonymous ? 0 : Math.max(0, height - 4 * Theme.gap - banner.height - 344 - guides.height)
 
     contentHeight: Math.max(height, 640)
     interactive: contentHeight > height
@@ -70,7 +73,7 @@ Scroller {
         x: Theme.pageMargin
         y: banner.y + banner.height + Theme.gap
         width: 306
-        height: 344
+        height: 344 + skin.slack
         visible: !skin.anonymous
 
         Caption { objectName: "registeredNameLabel"; x: Theme.largeGap; y: 18; text: skin.host.copy("registeredNameLabel") }
@@ -136,7 +139,7 @@ Scroller {
         x: skin.anonymous ? Theme.pageMargin : details.x + details.width + Theme.gap
         y: details.y
         width: skin.width - x - Theme.pageMargin
-        height: 344
+        height: 344 + skin.slack
 
         TextLabel {
             objectName: "calculatorLabel"
@@ -157,7 +160,7 @@ Scroller {
             x: calculators.width / 2
             y: 52
             width: 1
-            height: 274
+            height: 274 + skin.slack
             color: Theme.hairline
         }
         OverallScoreCalculator {
