@@ -34,6 +34,17 @@ protected:
         return std::ranges::find(nodes, id, [](const xml::Node& node) { return node.attribute("id"); })
             ->attribute("enabledFlag");
     }
+
+    /// The network is checked every 5 s, and each check's answer comes when the connection gives it, which
+    /// may be a step of the clock after the check went out: the first check after the server is back leads
+    /// to the sign-in screen within one period and a little.
+    void expectSignInOnceTheServerIsBack()
+    {
+        server.start();
+        for (int step = 0; step < 60 && appState() != "login"; ++step)
+            advance(100ms);
+        EXPECT_EQ(appState(), "login");
+    }
 };
 
 TEST_F(Account, TheStartUpAsksTheServerInOrderUnderOneWebSession)
@@ -211,9 +222,7 @@ TEST_F(Account, OnlyAFailedConnectionCountsAsALostNetwork)
     EXPECT_FALSE(sees("errorView"));
 
     server.restore("ping");
-    server.start();
-    advance(5s);
-    EXPECT_EQ(appState(), "login");
+    expectSignInOnceTheServerIsBack();
 }
 
 TEST_F(Account, ALostNetworkSignsOutOnceHoweverLongItStaysDown)
@@ -239,9 +248,7 @@ TEST_F(Account, ALostNetworkSignsOutOnceHoweverLongItStaysDown)
     EXPECT_EQ(sent(lumio::LXNotifications::LUMIO_RESET).size(), 1);
     EXPECT_TRUE(device.keyring.secrets.contains("login/user"));
 
-    server.start();
-    advance(5s);
-    EXPECT_EQ(appState(), "login");
+    expectSignInOnceTheServerIsBack();
 }
 
 TEST_F(Account, TheServersDirectStartLocksOnlyThatLearnersMenu)
