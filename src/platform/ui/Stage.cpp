@@ -22,14 +22,27 @@ constexpr quint64 SWIPE_DURATION_MS = 400;
 
 } // namespace
 
+// The window's construction starts the graphics driver to learn whether it may render on a thread of its own,
+// which takes this thread tens of milliseconds: the loader thread compiles the style sheet and imports its
+// modules meanwhile, and goes on while this one reads the fonts.
 Stage::Stage(device::Device& device, const QUrl& styleSheet)
-    : m_device(device), m_engine(std::make_unique<QQmlEngine>()), m_tweens(std::make_unique<Tweens>()),
+    : Stage(device, styleSheet, startCompiling(styleSheet))
+{
+}
+
+Stage::Compiling Stage::startCompiling(const QUrl& styleSheet)
+{
+    auto engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath("qrc:/qt/qml");
+    auto* component = new QQmlComponent(engine.get(), styleSheet, QQmlComponent::Asynchronous, engine.get());
+    return {std::move(engine), component};
+}
+
+Stage::Stage(device::Device& device, const QUrl& styleSheet, Compiling compiling)
+    : m_device(device), m_engine(std::move(compiling.engine)), m_tweens(std::make_unique<Tweens>()),
       m_root(new QQuickItem(contentItem()))
 {
-    m_engine->addImportPath("qrc:/qt/qml");
     m_engine->setIncubationController(incubationController());
-    // The loader thread compiles the style sheet and imports its modules while this one reads the fonts.
-    const QQmlComponent compiling(m_engine.get(), styleSheet, QQmlComponent::Asynchronous);
     loadEmbeddedFonts();
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_popUps = std::make_unique<PopUpManager>(*this);
@@ -37,6 +50,7 @@ Stage::Stage(device::Device& device, const QUrl& styleSheet)
     // Waits for what the loader thread has begun.
     QQmlComponent sheet(m_engine.get(), styleSheet);
     m_styleSheet.reset(qobject_cast<SkinStyleSheet*>(sheet.create()));
+    delete compiling.styleSheet;
     if (!m_styleSheet)
         throw base::Error("Unable to load the style sheet: " + sheet.errorString());
 

@@ -95,6 +95,15 @@ protected:
 
 private:
     friend class SkinnableComponent;
+    /// What is begun before the window exists.
+    struct Compiling {
+        std::unique_ptr<QQmlEngine> engine;
+        /// Owned by the engine, so that it goes first also where the window cannot be made.
+        QQmlComponent* styleSheet;
+    };
+    static Compiling startCompiling(const QUrl& styleSheet);
+    Stage(device::Device& device, const QUrl& styleSheet, Compiling compiling);
+
     struct Press {
         QPointF position;
         quint64 timestamp;
