@@ -35,10 +35,17 @@ Item {
             width: 96
             height: 96
         }
-        BusySpinner {
+        // Keeps the spinner's place, so that the icon stays put when it starts.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 36
             height: 36
+
+            BusySpinner {
+                objectName: "loadingSpinner"
+                anchors.fill: parent
+                visible: skin.host.spinning
+            }
         }
     }
 
