@@ -7,19 +7,12 @@
 #include "framework/lumio/view/ending/EndingView.h"
 #include "framework/lumio/view/nonetwork/NoNetworkView.h"
 #include "framework/util/StateUtil.h"
-#include "platform/device/Device.h"
 #include "platform/ui/Slot.h"
 #include "platform/ui/Stage.h"
 
 namespace tolva {
 
 namespace {
-
-using namespace std::chrono_literals;
-
-/// A wait shorter than this shows the loading screen still. A spinner would only flicker, and while it turns
-/// the interface thread waits for the frames that draw it, so the answers that end the wait come in later.
-constexpr auto SPINNER_DELAY = 500ms;
 
 template <class View>
 QQuickItem* createNamed(const char* name)
@@ -57,28 +50,11 @@ void TOLVAApplication::showScreen()
     if (!screen && (screen = createScreen(currentState())))
         screen->setParent(this);
     part<ui::Slot>("bodyGroup")->setItem(screen);
-    followLoading();
-}
-
-void TOLVAApplication::followLoading()
-{
-    if (currentState() != u"loading") {
-        m_spinnerDelay.stop();
-        setSpinning(false);
-    } else if (!m_spinning && !m_spinnerDelay.isRunning()) {
-        m_spinnerDelay.startOnce(*device().scheduler, SPINNER_DELAY, [this] { setSpinning(true); });
-    }
-}
-
-void TOLVAApplication::setSpinning(bool spinning)
-{
-    base::assign(this, m_spinning, spinning, &TOLVAApplication::spinningChanged);
 }
 
 void TOLVAApplication::onCreationComplete()
 {
     stage().setTitle("Bandwise V2");
-    followLoading();
     facade().sendNotification({lumio::LXNotifications::STARTUP, this});
 }
 

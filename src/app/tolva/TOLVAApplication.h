@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/lumio/LumioApplication.h"
-#include "platform/device/Scheduler.h"
 
 namespace tolva {
 
@@ -11,8 +10,6 @@ class TOLVAApplication : public lumio::LumioApplication {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one application, made by main")
-    /// Whether the loading screen shows its spinner: only once the wait has lasted a while.
-    Q_PROPERTY(bool spinning READ isSpinning NOTIFY spinningChanged)
 
 public:
     /// The product codes of the exam's two modules.
@@ -21,20 +18,11 @@ public:
 
     TOLVAApplication();
 
-    bool isSpinning() const { return m_spinning; }
-
-signals:
-    void spinningChanged();
-
 private:
     void showScreen();
     void onCreationComplete();
-    void followLoading();
-    void setSpinning(bool spinning);
 
     QHash<QString, QQuickItem*> m_screens;
-    device::Timer m_spinnerDelay;
-    bool m_spinning = false;
 };
 
 } // namespace tolva

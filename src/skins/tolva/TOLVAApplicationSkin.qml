@@ -35,17 +35,10 @@ Item {
             width: 96
             height: 96
         }
-        // Keeps the spinner's place, so that the icon stays put when it starts.
-        Item {
+        BusySpinner {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 36
             height: 36
-
-            BusySpinner {
-                objectName: "loadingSpinner"
-                anchors.fill: parent
-                visible: skin.host.spinning
-            }
         }
     }
 

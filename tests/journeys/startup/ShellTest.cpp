@@ -175,33 +175,3 @@ TEST_F(Shell, AMenuThatCannotBeLoadedEndsTheRunOnEitherEndingPage)
     EXPECT_EQ(device.browser.opened, QStringList({server.url("/questionnaire/pkvv2feedback.php"),
                                                   "https://www.example.com/bandwise"}));
 }
-
-TEST_F(Shell, TheLoadingScreenTurnsItsSpinnerOnlyOnceAWaitHasLastedHalfASecond)
-{
-    const auto spinsAfter = [this](device::Milliseconds wait) {
-        advance(wait);
-        EXPECT_EQ(appState(), "loading");
-        EXPECT_TRUE(sees("busyIndicator"));
-        return sees("loadingSpinner");
-    };
-
-    // Starting takes the 800 ms that the launch lets pass.
-    server.hold("getCopy");
-    launch();
-    EXPECT_TRUE(spinsAfter(0ms));
-    screenshot("loading");
-    server.restore("getCopy");
-    settle();
-    EXPECT_EQ(appState(), "login");
-    EXPECT_FALSE(sees("loadingSpinner"));
-
-    // Each wait counts from its own start.
-    signIn();
-    server.hold("logout");
-    send(LOGOUT);
-    EXPECT_FALSE(spinsAfter(499ms));
-    EXPECT_TRUE(spinsAfter(1ms));
-    server.restore("logout");
-    settle();
-    EXPECT_FALSE(sees("loadingSpinner"));
-}
