@@ -1,7 +1,10 @@
 #include "bench/Figure.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace bench {
 
@@ -42,6 +45,8 @@ double medianRatio(const Sample& subject, const Sample& baseline, int rounds)
         subjects.push_back(subject());
         baselines.push_back(baseline());
     }
+    if (qEnvironmentVariableIsSet("BANDWISE_BENCH_LOG"))
+        std::fprintf(stderr, "medians: %.6g over %.6g\n", median(subjects), median(baselines));
     return median(subjects) / median(baselines);
 }
 
