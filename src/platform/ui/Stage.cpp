@@ -229,6 +229,8 @@ bool Stage::deliverPointerEvent(QPointerEvent* event)
     const QPointF position = event->points().isEmpty() ? QPointF() : event->point(0).position();
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         m_press = {position, event->timestamp()};
+        if (!event->points().isEmpty())
+            emit pressing(position);
         return QQuickWindow::event(event);
     }
 

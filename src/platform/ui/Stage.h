@@ -89,6 +89,9 @@ signals:
     void keyPressed(int key);
     /// -1 to the left, 1 to the right, 0 up or down.
     void swiped(int offsetX);
+    /// Before a press is delivered, so that an item can make the control that is to take it. `position` is
+    /// in window coordinates.
+    void pressing(QPointF scenePosition);
 
 protected:
     bool event(QEvent* event) override;

@@ -2,8 +2,10 @@
 #include "framework/lumio/view/exercise/ExerciseView.h"
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "framework/lumio/vo/content/Exercise.h"
+#include "framework/textLayout/components/GapField.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 namespace lumio {
@@ -233,6 +235,66 @@ TEST_F(Answering, UnderImmediateMarkingAGapShowsTheMarkOfTheAnswerThatCounts)
         EXPECT_EQ(iconAt(answer.gap), answer.icon) << answer.typed << ": the first answer counts";
     }
     EXPECT_EQ(mark(), "1/2/0");
+}
+
+/// Two typed gaps with words in them, and a drop target, under delayed marking, so that nothing but the
+/// learner changes them.
+struct LightGaps : ExerciseTest {
+    LightGaps()
+    {
+        openOwn(QString(DELAYED) + R"(<questions>
+                    <GapFillQuestion source="a"><answer value="cat" correct="true"/></GapFillQuestion>
+                    <GapFillQuestion source="b"><answer value="dog" correct="true"/></GapFillQuestion>
+                    <DragQuestion source="drop"><answer source="bee" correct="true"/></DragQuestion></questions>)",
+                QString(WORDS) + R"(<section id="body"><p class="question">The <input id="a" value="kitten"/>
+                    and the <input id="b" value="puppy"/> met a <input id="drop" type="droptarget"/>.</p>
+                    </section>)");
+    }
+
+    QRect inWindow(const QString& gap) const
+    {
+        return item(gap).mapRectToScene(item(gap).boundingRect()).toAlignedRect();
+    }
+    /// The point between the first `letters` letters of a gap's word and the rest.
+    QPointF caretPoint(const QString& gap, const QString& letters) const
+    {
+        const auto& field = static_cast<const textLayout::GapField&>(item(gap));
+        const qreal x = field.textInset() + QFontMetricsF(field.letterFont()).horizontalAdvance(letters);
+        return field.mapToScene({x, field.height() / 2});
+    }
+};
+
+TEST_F(LightGaps, AGapMakesItsTextFieldWhenItIsTappedAndTakesTheTypingWhereItWasTapped)
+{
+    for (const char* gap : {"a", "b", "drop"})
+        EXPECT_FALSE(sees(QString(gap) + "/textDisplay")) << gap << " has a field before it is used";
+    EXPECT_EQ(shownIn("a") + " " + shownIn("b"), "kitten puppy");
+
+    tapAt(caretPoint("a", "kit"));
+    ASSERT_TRUE(sees("a/textDisplay"));
+    EXPECT_TRUE(item("a/textDisplay").hasActiveFocus());
+    EXPECT_FALSE(sees("b/textDisplay"));
+    type("X");
+    EXPECT_EQ(shownIn("a"), "kitXten");
+
+    // The next gap is tapped while the first still has the keyboard.
+    tapAt(caretPoint("b", "pup"));
+    EXPECT_TRUE(item("b/textDisplay").hasActiveFocus());
+    type("Y");
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownIn("a") + " " + shownIn("b"), "kitXten pupYpy");
+    EXPECT_FALSE(sees("drop/textDisplay")) << "a drop target is never typed in";
+    EXPECT_EQ(mark(), "0/2/1");
+}
+
+TEST_F(LightGaps, AGapLooksTheSameBeforeItsFieldIsMadeAndAfterItIsLeft)
+{
+    const QImage before = screenshot("gaps-before-typing").copy(inWindow("a"));
+    tap("a");
+    EXPECT_NE(screenshot("gaps-typing").copy(inWindow("a")), before) << "a gap that has the keyboard is lit";
+    key(Qt::Key_Return);
+    ASSERT_TRUE(sees("a/textDisplay"));
+    EXPECT_EQ(screenshot("gaps-after-typing").copy(inWindow("a")), before);
 }
 
 TEST_F(Answering, TheFirstTapOnAWrongWordOpensItForTyping)

@@ -5,6 +5,7 @@
 #include "platform/ui/Stage.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 
 namespace textLayout {
 
@@ -18,6 +19,8 @@ constexpr qreal CLEARANCE = 50;
 GapField::GapField(bool isEditable) : m_isEditable(isEditable)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    connect(this, &GapField::stylesChanged, this, &GapField::lettersChanged);
+    connect(this, &GapField::baselineOffsetChanged, this, &GapField::lettersChanged);
 }
 
 GapField::~GapField()
@@ -37,6 +40,11 @@ qreal GapField::markRoom()
     return TextComponentElement::MARK_ROOM;
 }
 
+qreal GapField::letterTop() const
+{
+    return std::max(0.0, baselineOffset() - QFontMetricsF(letterFont()).ascent());
+}
+
 void GapField::setText(const QString& text)
 {
     base::assign(this, m_text, text, &GapField::textChanged);
@@ -51,19 +59,35 @@ void GapField::setDragOver(bool isOver)
 
 void GapField::onSkinAttached()
 {
-    m_field = part("textDisplay");
-    base::on(m_field.data(), &QQuickItem::activeFocusChanged, this, [this] { followFocus(); });
-    base::on(m_field.data(), &QQuickItem::focusChanged, this, [this] { followFocus(); });
     base::on(device().softKeyboard.get(), &device::SoftKeyboard::rectangleChanged, this, [this] {
         if (m_isEditing)
             avoidKeyboard();
     });
+    if (!m_isEditable)
+        return;
+    base::on(&stage(), &ui::Stage::pressing, this, [this](QPointF scenePosition) {
+        if (isVisible() && isEnabled() && contains(mapFromScene(scenePosition)))
+            makeField();
+    });
+}
+
+void GapField::makeField()
+{
+    if (m_field || !skin())
+        return;
+    base::assign(this, m_isFieldMade, true, &GapField::fieldMadeChanged);
+    m_field = skin()->findChild<QQuickItem*>("textDisplay");
+    if (!m_field)
+        throw base::Error("The skin of a gap made no textDisplay");
+    base::on(m_field.data(), &QQuickItem::activeFocusChanged, this, [this] { followFocus(); });
+    base::on(m_field.data(), &QQuickItem::focusChanged, this, [this] { followFocus(); });
 }
 
 void GapField::edit()
 {
-    if (!m_field || !m_isEditable)
+    if (!m_isEditable || !skin())
         return;
+    makeField();
     m_field->forceActiveFocus(Qt::MouseFocusReason);
     QMetaObject::invokeMethod(m_field, "selectAll");
 }

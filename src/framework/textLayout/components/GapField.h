@@ -7,7 +7,11 @@ namespace textLayout {
 
 /// The control of a gap: a text field to type into or, when it is not editable, a target to drop words on.
 /// It keeps itself clear of the soft keyboard. While it is disabled, taps reach the text beneath it.
-/// Skin part: `textDisplay`.
+///
+/// An exercise has dozens of gaps, and a learner types in few of them: until a gap is about to take the
+/// keyboard, its skin only draws it, and `fieldMade` is false. A press on the gap, or `edit`, makes the
+/// field first, so that the field itself takes that press, with its caret where it was tapped.
+/// Skin part, once `fieldMade`: `textDisplay`.
 class GapField : public ui::SkinnableComponent, public ui::DropTarget {
     Q_OBJECT
     QML_ELEMENT
@@ -15,10 +19,15 @@ class GapField : public ui::SkinnableComponent, public ui::DropTarget {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool editable MEMBER m_isEditable CONSTANT)
     Q_PROPERTY(bool dragOver MEMBER m_isDragOver NOTIFY dragOverChanged)
+    Q_PROPERTY(bool fieldMade MEMBER m_isFieldMade NOTIFY fieldMadeChanged)
     /// Between the field's edges and its letters, and at its right end for a tick: the room that the line
     /// keeps for it.
     Q_PROPERTY(qreal textInset READ textInset CONSTANT)
     Q_PROPERTY(qreal markRoom READ markRoom CONSTANT)
+    /// The letters of the text around the gap, and the height at which their tops stand on its baseline.
+    Q_PROPERTY(QFont letterFont READ letterFont NOTIFY lettersChanged)
+    Q_PROPERTY(QColor letterColor READ letterColor NOTIFY lettersChanged)
+    Q_PROPERTY(qreal letterTop READ letterTop NOTIFY lettersChanged)
 
 public:
     explicit GapField(bool isEditable);
@@ -27,6 +36,9 @@ public:
     const QString& text() const { return m_text; }
     static qreal textInset();
     static qreal markRoom();
+    QFont letterFont() const { return styles().value("font").value<QFont>(); }
+    QColor letterColor() const { return styles().value("color").value<QColor>(); }
+    qreal letterTop() const;
     void setText(const QString& text);
 
     /// Takes the keyboard, with the whole text selected so that typing replaces it.
@@ -46,6 +58,8 @@ signals:
     void dropped(const std::any& data);
     void textChanged();
     void dragOverChanged();
+    void fieldMadeChanged();
+    void lettersChanged();
 
 protected:
     void onSkinAttached() override;
@@ -53,6 +67,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// For a gap that can take the keyboard.
+    void makeField();
     void followFocus();
     void avoidKeyboard();
     void restoreScroller();
@@ -62,6 +78,7 @@ private:
     QPointer<QQuickItem> m_field;
     bool m_isEditing = false;
     bool m_isDragOver = false;
+    bool m_isFieldMade = false;
 };
 
 } // namespace textLayout

@@ -1,16 +1,16 @@
 import QtQuick
-import QtQuick.Templates as T
 import Bandwise.Framework
 import Bandwise.Skins
 
 // The general look of a gap: its text over a line, for typing and dropping alike. A marked gap stays opaque
-// and greys its line.
+// and greys its line. Until the gap is about to take the keyboard its letters are a plain text, placed as the
+// field places them.
 Item {
     id: skin
 
     required property GapField host
 
-    readonly property bool isLit: field.activeFocus || host.dragOver
+    readonly property bool isLit: ((editor.item as Item)?.activeFocus ?? false) || host.dragOver
 
     Item {
         objectName: "group"
@@ -31,41 +31,29 @@ Item {
         color: !skin.enabled ? "#6a6a6a" : skin.isLit ? Theme.link : Theme.ink
     }
 
-    FontMetrics {
-        id: letters
-
-        font: field.font
-    }
-
-    T.TextField {
-        id: field
-
-        objectName: "textDisplay"
+    Text {
+        objectName: "gapLetters"
         anchors.fill: parent
+        visible: !skin.host.fieldMade
         // The letters stand on the baseline of the text around the gap, clear of its border and its tick.
         leftPadding: skin.host.textInset
         rightPadding: skin.host.textInset + skin.host.markRoom
-        topPadding: Math.max(0, skin.host.baselineOffset - letters.ascent)
-        bottomPadding: 0
-        verticalAlignment: TextInput.AlignTop
-        enabled: skin.host.editable
+        topPadding: skin.host.letterTop
         clip: skin.host.editable && contentWidth > width - leftPadding - rightPadding
-        autoScroll: activeFocus
+        textFormat: Text.PlainText
         text: skin.host.text
-        font: skin.host.styles["font"] ?? Theme.question
-        color: skin.host.styles["color"] ?? Theme.ink
-        selectionColor: Theme.link
-        selectedTextColor: Theme.card
-        selectByMouse: true
-        activeFocusOnTab: false
-        // Nothing here shows hovering, and a gap that asks for it has every item above it asked at each move
-        // and each time it is placed.
-        hoverEnabled: false
-        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        font: skin.host.letterFont
+        color: skin.host.letterColor
+        Accessible.role: Accessible.EditableText
         Accessible.name: skin.host.copy("exerciseGap")
-        onTextEdited: skin.host.text = text
-        onAccepted: skin.host.finishEditing()
-        onReleased: skin.host.clicked()
-        Keys.onTabPressed: skin.host.finishEditing()
+    }
+
+    Loader {
+        id: editor
+
+        readonly property bool isWanted: skin.host.fieldMade
+
+        anchors.fill: parent
+        onIsWantedChanged: setSource(Qt.resolvedUrl("GapTextField.qml"), {host: skin.host})
     }
 }

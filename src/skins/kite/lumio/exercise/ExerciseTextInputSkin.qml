@@ -1,13 +1,15 @@
 import QtQuick
-import QtQuick.Templates as T
 import Bandwise.Framework
 import Bandwise.Skins
 
-// A typed gap has a border and a drop target a rule. Both stay opaque when they are marked.
+// A typed gap has a border and a drop target a rule. Both stay opaque when they are marked. Until the gap is
+// about to take the keyboard its letters are a plain text, placed as the field places them.
 Item {
     id: skin
 
     required property GapField host
+
+    readonly property bool isTyping: (editor.item as Item)?.activeFocus ?? false
 
     Rectangle {
         objectName: "border"
@@ -15,8 +17,8 @@ Item {
         visible: skin.host.editable || skin.host.dragOver
         radius: Math.min(Theme.fieldRadius, height / 4)
         color: skin.host.dragOver ? Theme.mist : Theme.card
-        border.width: field.activeFocus || skin.host.dragOver ? 2 : 1
-        border.color: field.activeFocus || skin.host.dragOver ? Theme.link : Theme.outline
+        border.width: skin.isTyping || skin.host.dragOver ? 2 : 1
+        border.color: skin.isTyping || skin.host.dragOver ? Theme.link : Theme.outline
     }
     Rectangle {
         x: -2
@@ -27,42 +29,29 @@ Item {
         color: "black"
     }
 
-    FontMetrics {
-        id: letters
-
-        font: field.font
-    }
-
-    T.TextField {
-        id: field
-
-        objectName: "textDisplay"
+    Text {
+        objectName: "gapLetters"
         anchors.fill: parent
+        visible: !skin.host.fieldMade
         // The letters stand on the baseline of the text around the gap, clear of its border and its tick.
         leftPadding: skin.host.textInset
         rightPadding: skin.host.textInset + skin.host.markRoom
-        topPadding: Math.max(0, skin.host.baselineOffset - letters.ascent)
-        bottomPadding: 0
-        verticalAlignment: TextInput.AlignTop
-        enabled: skin.host.editable
+        topPadding: skin.host.letterTop
         clip: skin.host.editable && contentWidth > width - leftPadding - rightPadding
-        autoScroll: activeFocus
+        textFormat: Text.PlainText
         text: skin.host.text
-        font: skin.host.styles["font"] ?? Theme.question
-        color: skin.host.styles["color"] ?? Theme.ink
-        selectionColor: Theme.link
-        selectedTextColor: Theme.card
-        selectByMouse: true
-        activeFocusOnTab: false
-        // Nothing here shows hovering, and a gap that asks for it has every item above it asked at each move
-        // and each time it is placed.
-        hoverEnabled: false
-        // The keyboard must not do the learner's spelling.
-        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        font: skin.host.letterFont
+        color: skin.host.letterColor
+        Accessible.role: Accessible.EditableText
         Accessible.name: skin.host.copy("exerciseGap")
-        onTextEdited: skin.host.text = text
-        onAccepted: skin.host.finishEditing()
-        onReleased: skin.host.clicked()
-        Keys.onTabPressed: skin.host.finishEditing()
+    }
+
+    Loader {
+        id: editor
+
+        readonly property bool isWanted: skin.host.fieldMade
+
+        anchors.fill: parent
+        onIsWantedChanged: setSource(Qt.resolvedUrl("../../../lumio/exercise/GapTextField.qml"), {host: skin.host})
     }
 }
