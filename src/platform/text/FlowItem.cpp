@@ -65,7 +65,7 @@ void FlowItem::setTextFlow(std::unique_ptr<TextFlow> flow)
 {
     m_flow = std::move(flow);
     m_flow->m_container = this;
-    base::on(m_flow.get(), &TextFlow::damaged, this, [this] { polish(); });
+    base::on(m_flow.get(), &TextFlow::damaged, this, [this] { requestFrame(); });
     base::on(m_flow.get(), &TextFlow::updateRequested, this, [this] { updateFlow(); });
     repaint();
 }
@@ -76,7 +76,19 @@ void FlowItem::repaint(std::optional<QRectF> area)
         m_staleArea |= *area;
     else
         m_needsRepaint = true;
+    requestFrame();
+}
+
+/// Whatever is painted while polishing is shown in that same frame, but an item that first asks for a frame
+/// then makes Qt draw one more, which shows nothing new and costs as much. Asked for now, the item's later
+/// requests are already answered.
+void FlowItem::requestFrame()
+{
+    // While polishing, what is asked for now follows in this same pass.
+    if (m_isPolishing)
+        return;
     polish();
+    update();
 }
 
 QRectF FlowItem::drawingRect() const
@@ -105,6 +117,8 @@ void FlowItem::itemChange(ItemChange change, const ItemChangeData& data)
 
 void FlowItem::updatePolish()
 {
+    m_isPolishing = true;
+    const auto polished = qScopeGuard([this] { m_isPolishing = false; });
     base::guarded([this] {
         if (m_flow && m_flow->isDamaged())
             updateFlow();

@@ -64,6 +64,8 @@ private:
     void hoverMoveEvent(QHoverEvent* event) final;
     void hoverLeaveEvent(QHoverEvent* event) final;
 
+    /// Before the next frame: the flow is laid out if damaged, and what has changed is painted and shown.
+    void requestFrame();
     FlowLeafElement* leafAt(QPointF point) const;
     void hover(FlowLeafElement* leaf);
     /// The pressed leaf no longer looks pressed.
@@ -85,6 +87,7 @@ private:
     QPointF m_lastCorner;
     QRectF m_staleArea;
     bool m_needsRepaint = true;
+    bool m_isPolishing = false;
 };
 
 } // namespace text

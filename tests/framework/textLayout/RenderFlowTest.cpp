@@ -86,6 +86,58 @@ TEST_F(RenderFlowTest, ShowsAClassChangeInABoxAndMovesWhatFollows)
     EXPECT_EQ(richText->height(), 43);
 }
 
+/// A change is shown in the next frame, which asks for none after it: a frame with nothing new in it would
+/// cost as much as the one that showed the change.
+TEST_F(RenderFlowTest, ShowsAChangeInOneFrame)
+{
+    render(".marked {color: lime}", "<p><span id='word'>wwww</span> and more</p>");
+    int shown = 0;
+    QObject::connect(&stage(), &QQuickWindow::frameSwapped, [&shown] { ++shown; });
+    const auto drawTwice = [&] {
+        for (int frame = 0; frame < 2; ++frame) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&stage(), &request);
+        }
+    };
+    const auto isLime = [&] {
+        const QImage picture = stage().grabWindow();
+        const QRect word = box("word").mapRectToScene(boundsOf("word")).toRect();
+        for (int y = word.top(); y <= word.bottom(); ++y) {
+            for (int x = word.left(); x <= word.right(); ++x) {
+                if (picture.pixelColor(x, y) == QColor(Qt::green))
+                    return true;
+            }
+        }
+        return false;
+    };
+    drawTwice();
+    ASSERT_EQ(shown, 0);
+
+    const std::pair<std::function<void()>, bool> changes[] = {
+        // Laid out at once, as marking does.
+        {[&] {
+             XHTML::addClass(document->getElementById("word"), "marked");
+             TxlUtil::markFlowElementFormatChanged(element("word"));
+             element("word").getTextFlow()->update();
+         },
+         true},
+        // Laid out before the next frame.
+        {[&] {
+             XHTML::removeClass(document->getElementById("word"), "marked");
+             TxlUtil::markFlowElementFormatChanged(element("word"));
+         },
+         false},
+    };
+    for (const auto& [change, lime] : changes) {
+        SCOPED_TRACE(lime ? "laid out at once" : "laid out before the frame");
+        shown = 0;
+        change();
+        drawTwice();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(isLime(), lime);
+    }
+}
+
 TEST_F(RenderFlowTest, BoundsRunFromTheFirstToTheLastCharacterOfTheFirstLeaf)
 {
     render(FIXED_FONT, "<p id='p'>777<span id='wrapped'>22 3333</span></p>", 60);
