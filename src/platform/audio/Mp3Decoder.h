@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QBuffer>
+#include <QByteArray>
 
 #include <memory>
 #include <span>
 
-struct mpg123_handle_struct;
+namespace media {
+class Mp3Stream;
+}
 
 namespace audio {
 
@@ -14,16 +16,15 @@ class Mp3Decoder {
 public:
     /// Throws `base::Error` when `file` holds no MP3 sound.
     explicit Mp3Decoder(const QByteArray& file);
+    ~Mp3Decoder();
 
-    qint64 frameCount() const { return m_frameCount; }
+    qint64 frameCount() const;
     void seek(qint64 frame);
     /// Fills the front of `samples` and gives the number of frames: fewer than fit only at the end.
     qsizetype read(std::span<float> samples);
 
 private:
-    QBuffer m_file;
-    std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> m_handle;
-    qint64 m_frameCount = 0;
+    std::unique_ptr<media::Mp3Stream> m_stream;
 };
 
 } // namespace audio

@@ -40,6 +40,16 @@ public:
     virtual device::Milliseconds latency() const { return {}; }
 };
 
+/// Paced by the clock, and heard by nobody.
+class SilentOutput : public Output {
+public:
+    bool isHungry(qint64 framesQueued) override
+    {
+        return framesQueued < framesIn(std::chrono::milliseconds(50));
+    }
+    void write(std::span<const float> /*samples*/) override {}
+};
+
 /// The device's sound output. Sounds are played through a `Channel`.
 class Speaker {
 public:

@@ -1,27 +1,46 @@
 #include "platform/audio/SystemMicrophone.h"
 
 #include "platform/audio/Speaker.h"
+#include "platform/media/Media.h"
 
-#include <QAudioSource>
 #include <QGuiApplication>
-#include <QMediaDevices>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace audio {
 
 namespace {
 
-QAudioFormat captureFormat(const QAudioDevice& device)
+template <class Sample>
+float scaled(const char* bytes, float offset = 0)
 {
-    QAudioFormat format;
-    format.setSampleRate(SAMPLE_RATE);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Float);
-    return device.isFormatSupported(format) ? format : device.preferredFormat();
+    Sample sample;
+    std::memcpy(&sample, bytes, sizeof sample);
+    return float(sample) / float(std::numeric_limits<std::make_signed_t<Sample>>::max()) - offset;
 }
 
 } // namespace
+
+float MonoConverter::valueAt(const char* sample) const
+{
+    switch (m_format.sampleFormat()) {
+    case QAudioFormat::UInt8:
+        return scaled<quint8>(sample, 1);
+    case QAudioFormat::Int16:
+        return scaled<qint16>(sample);
+    case QAudioFormat::Int32:
+        return scaled<qint32>(sample);
+    case QAudioFormat::Float: {
+        float value;
+        std::memcpy(&value, sample, sizeof value);
+        return value;
+    }
+    default:
+        return 0;
+    }
+}
 
 QList<float> MonoConverter::convert(const QByteArray& bytes)
 {
@@ -34,7 +53,7 @@ QList<float> MonoConverter::convert(const QByteArray& bytes)
     for (; offset + frameSize <= input.size(); offset += frameSize) {
         float sum = 0;
         for (qsizetype sample = 0; sample < frameSize; sample += m_format.bytesPerSample())
-            sum += m_format.normalizedSampleValue(input.constData() + offset + sample);
+            sum += valueAt(input.constData() + offset + sample);
         const float current = sum / float(m_format.channelCount());
 
         for (; m_phase <= 1; m_phase += step)
@@ -52,45 +71,36 @@ SystemMicrophone::~SystemMicrophone() = default;
 
 QString SystemMicrophone::name() const
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    return device.description().isEmpty() ? QString(device.id()) : device.description();
+    const media::Services* services = media::services();
+    return services ? services->inputName() : QString();
 }
 
 void SystemMicrophone::start()
 {
     stop();
+    media::Services* services = media::services();
+    if (!services) {
+        QMetaObject::invokeMethod(
+            this, [this] { setFailed(true); }, Qt::QueuedConnection);
+        return;
+    }
     if (!m_devices) {
-        m_devices = std::make_unique<QMediaDevices>();
-        connect(m_devices.get(), &QMediaDevices::audioInputsChanged, this, [this] { setFailed(false); });
+        m_devices = services->watchInputs([this] { setFailed(false); });
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { setFailed(false); });
     }
 
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    m_source = new QAudioSource(device, captureFormat(device), this);
-    m_converter.emplace(m_source->format());
-
-    const auto checkForFailure = [this] {
-        if (m_source && m_source->state() == QAudio::StoppedState)
-            setFailed(true);
-    };
-    connect(m_source, &QAudioSource::stateChanged, this, checkForFailure, Qt::QueuedConnection);
-    if (QIODevice* stream = m_source->start()) {
-        connect(stream, &QIODevice::readyRead, m_source, [this, stream] {
-            if (const QList<float> samples = m_converter->convert(stream->readAll()); !samples.isEmpty())
+    m_capture = services->capture(
+        [this](const QByteArray& bytes) {
+            if (const QList<float> samples = m_converter->convert(bytes); !samples.isEmpty())
                 emit samplesCaptured(samples);
-        });
-    } else {
-        QMetaObject::invokeMethod(this, checkForFailure, Qt::QueuedConnection);
-    }
+        },
+        [this] { setFailed(true); });
+    m_converter.emplace(m_capture->format());
 }
 
 void SystemMicrophone::stop()
 {
-    if (QAudioSource* source = std::exchange(m_source, nullptr)) {
-        source->disconnect(this);
-        source->stop();
-        source->deleteLater();
-    }
+    m_capture.reset();
 }
 
 void SystemMicrophone::setFailed(bool failed)

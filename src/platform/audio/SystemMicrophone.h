@@ -7,8 +7,9 @@
 #include <memory>
 #include <optional>
 
-class QAudioSource;
-class QMediaDevices;
+namespace media {
+class Capture;
+}
 
 namespace audio {
 
@@ -20,6 +21,9 @@ public:
     QList<float> convert(const QByteArray& bytes);
 
 private:
+    /// From -1 to 1.
+    float valueAt(const char* sample) const;
+
     QAudioFormat m_format;
     /// The start of a frame that the last piece cut through.
     QByteArray m_partialFrame;
@@ -43,8 +47,8 @@ public:
 private:
     void setFailed(bool failed);
 
-    std::unique_ptr<QMediaDevices> m_devices;
-    QAudioSource* m_source = nullptr;
+    std::unique_ptr<QObject> m_devices;
+    std::unique_ptr<media::Capture> m_capture;
     std::optional<MonoConverter> m_converter;
     bool m_failed = false;
 };

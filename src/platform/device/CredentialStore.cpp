@@ -1,47 +1,64 @@
 #include "platform/device/CredentialStore.h"
 
-#include "platform/base/Connect.h"
+#include "platform/base/Error.h"
 #include "platform/base/Logger.h"
-
-#include <qt6keychain/keychain.h>
+#include "platform/device/Keychain.h"
+#include "platform/device/Module.h"
 
 namespace device {
 
 namespace {
 
-/// The job deletes itself when it has finished.
-void start(QKeychain::Job* job, const QString& key)
+void run(Keychain::Operation operation, const QString& service, const QString& key,
+         const QString& secret = {}, QObject* owner = nullptr, CredentialStore::Answer answer = {})
 {
-    job->setKey(key);
-    job->setInsecureFallback(false);
-    QObject::connect(job, &QKeychain::Job::finished, job, [job] {
-        if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
-            base::Logger::of<CredentialStore>().warn("The keyring is unavailable: {0}", job->errorString());
-    });
-    job->start();
+    std::function<void(const std::optional<QString>&)> done;
+    if (answer)
+        done = [answer = std::move(answer)](const auto& secret) { base::guarded([&] { answer(secret); }); };
+    Keychain* keychain = device::keychain();
+    if (!keychain) {
+        // Without the module nothing is remembered, as without a keyring.
+        if (done)
+            QMetaObject::invokeMethod(
+                owner, [done] { done(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
+    keychain->run(operation, service, key, secret, owner,
+                  {.done = done, .failed = [](const QString& reason) {
+                       base::Logger::of<CredentialStore>().warn("The keyring is unavailable: {0}", reason);
+                   }});
 }
 
 } // namespace
 
+Keychain* keychain()
+{
+#ifdef BANDWISE_KEYCHAIN_MODULE
+    static Keychain* const loaded = [] {
+        const auto entry =
+            reinterpret_cast<Keychain* (*)()>(moduleEntry(BANDWISE_KEYCHAIN_MODULE, "bandwiseKeychain"));
+        return entry ? entry() : nullptr;
+    }();
+    return loaded;
+#else
+    // Where the system loads no modules, this one is linked in.
+    return bandwiseKeychain();
+#endif
+}
+
 void KeychainCredentialStore::read(const QString& key, QObject* owner, Answer answer)
 {
-    auto* job = new QKeychain::ReadPasswordJob(m_service);
-    base::on(job, &QKeychain::Job::finished, owner, [job, answer = std::move(answer)] {
-        answer(job->error() == QKeychain::NoError ? std::optional(job->textData()) : std::nullopt);
-    });
-    start(job, key);
+    run(Keychain::Operation::Read, m_service, key, {}, owner, std::move(answer));
 }
 
 void KeychainCredentialStore::write(const QString& key, const QString& secret)
 {
-    auto* job = new QKeychain::WritePasswordJob(m_service);
-    job->setTextData(secret);
-    start(job, key);
+    run(Keychain::Operation::Write, m_service, key, secret);
 }
 
 void KeychainCredentialStore::remove(const QString& key)
 {
-    start(new QKeychain::DeletePasswordJob(m_service), key);
+    run(Keychain::Operation::Remove, m_service, key);
 }
 
 } // namespace device

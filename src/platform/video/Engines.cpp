@@ -2,13 +2,12 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Logger.h"
+#include "platform/media/Media.h"
 #include "platform/ui/Slot.h"
 #include "platform/ui/Stage.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QLibrary>
-#include <QMediaPlayer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -32,62 +31,51 @@ QQuickItem* createItem(const QByteArray& qml, QQuickItem& place, const QString& 
 
 class SystemMediaPlayer final : public MediaPlayer {
 public:
-    SystemMediaPlayer(const QUrl& url, QQuickItem* output, QQuickItem& place)
-        : MediaPlayer(&place), m_output(output), m_sound(this), m_player(this)
+    SystemMediaPlayer(const QUrl& url, QQuickItem* output, QQuickItem& place, media::Services& services)
+        : MediaPlayer(&place), m_output(output)
     {
         ui::fillWith(place, output);
         output->setParent(this);
-        m_player.setAudioOutput(&m_sound);
-        m_player.setVideoOutput(output);
-
-        // Queued, because the back end does not survive being told what to do from inside its own signals.
-        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &SystemMediaPlayer::onStatus,
-                Qt::QueuedConnection);
-        connect(
-            &m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& reason) { emit failed(reason); },
-            Qt::QueuedConnection);
-        connect(&m_player, &QMediaPlayer::positionChanged, this, &MediaPlayer::progressed);
-        connect(&m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::progressed);
-        m_player.setSource(url);
+        m_player = services.openPlayer(url, output, this,
+                                       {.status = [this](media::Player::Status status) { onStatus(status); },
+                                        .failed = [this](const QString& reason) { emit failed(reason); },
+                                        .progressed = [this] { emit progressed(); }});
     }
 
-    ~SystemMediaPlayer() override { m_player.disconnect(this); }
-
-    void play() override { m_player.play(); }
-    void pause() override { m_player.pause(); }
-    void seek(double position) override { m_player.setPosition(qRound64(position * 1000)); }
-    void setVolume(double volume) override { m_sound.setVolume(static_cast<float>(volume)); }
+    void play() override { m_player->play(); }
+    void pause() override { m_player->pause(); }
+    void seek(double position) override { m_player->seek(qRound64(position * 1000)); }
+    void setVolume(double volume) override { m_player->setVolume(static_cast<float>(volume)); }
     void close() override
     {
-        m_sound.setMuted(true);
+        m_player->mute();
         m_output->setVisible(false);
         deleteLater();
     }
 
-    double position() const override { return static_cast<double>(m_player.position()) / 1000; }
+    double position() const override { return static_cast<double>(m_player->position()) / 1000; }
     double duration() const override
     {
-        return std::max(0.0, static_cast<double>(m_player.duration()) / 1000);
+        return std::max(0.0, static_cast<double>(m_player->duration()) / 1000);
     }
-    double loadedFraction() const override { return m_player.bufferProgress(); }
+    double loadedFraction() const override { return m_player->loadedFraction(); }
 
 private:
-    void onStatus(QMediaPlayer::MediaStatus status)
+    void onStatus(media::Player::Status status)
     {
-        const bool isPlayable = status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
-        if (isPlayable && !std::exchange(m_isOpen, true))
+        using Status = media::Player::Status;
+        if (status == Status::Playable && !std::exchange(m_isOpen, true))
             emit opened();
-        else if (status == QMediaPlayer::EndOfMedia)
+        else if (status == Status::Ended)
             emit ended();
-        else if (status == QMediaPlayer::InvalidMedia)
-            emit failed(m_player.errorString());
+        else if (status == Status::Invalid)
+            emit failed(m_player->errorString());
     }
 
     QQuickItem* m_output;
-    // Children, so that what plays can be found from the item that shows it.
-    QAudioOutput m_sound;
-    QMediaPlayer m_player;
+    // Its player and sound output are children of this, so that what plays can be found from the item that
+    // shows it.
+    std::unique_ptr<media::Player> m_player;
     bool m_isOpen = false;
 };
 
@@ -187,9 +175,12 @@ bool guardPages()
 
 MediaPlayer* SystemEngines::openMedia(const QUrl& url, QQuickItem& place)
 {
-    QQuickItem* output = createItem("import QtMultimedia\nVideoOutput {}", place,
-                                    "Video is not supported in this environment");
-    return new SystemMediaPlayer(url, output, place);
+    const QString complaint = "Video is not supported in this environment";
+    media::Services* services = media::services();
+    if (!services)
+        throw base::Error(complaint + ": the media module is missing");
+    return new SystemMediaPlayer(url, createItem("import QtMultimedia\nVideoOutput {}", place, complaint),
+                                 place, *services);
 }
 
 WebView* SystemEngines::createWebView(QQuickItem& place)

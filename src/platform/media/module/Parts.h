@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/media/Media.h"
+
+// What the module's files give one another.
+namespace media {
+
+std::unique_ptr<Player> openQtPlayer(const QUrl& url, QObject* videoOutput, QObject* parent,
+                                     Player::Events events);
+QByteArray encodeWithLame(const QByteArray& wav, const std::function<bool(int percent)>& progress);
+std::unique_ptr<Mp3Stream> decodeWithMpg123(const QByteArray& file);
+
+} // namespace media
