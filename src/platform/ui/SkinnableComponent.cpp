@@ -271,13 +271,19 @@ void SkinnableComponent::attachSkin()
         connect(m_skin, &QQuickItem::implicitHeightChanged, this, adoptImplicitSize);
         adoptImplicitSize();
         m_skin->setSize(size());
-
-        for (QObject* object : QObjectList{m_skin} + m_skin->findChildren<QObject*>()) {
-            if (!object->objectName().isEmpty() && !m_parts.contains(object->objectName()))
-                m_parts.insert(object->objectName(), object);
-        }
+        findNewParts();
     }
     onSkinAttached();
+}
+
+void SkinnableComponent::findNewParts()
+{
+    if (!m_skin)
+        return;
+    for (QObject* object : QObjectList{m_skin} + m_skin->findChildren<QObject*>()) {
+        if (!object->objectName().isEmpty() && !m_parts.value(object->objectName()))
+            m_parts.insert(object->objectName(), object);
+    }
 }
 
 } // namespace ui

@@ -87,6 +87,8 @@ public:
     {
         return qobject_cast<Part*>(m_parts.value(name).data());
     }
+    /// Looks for parts again, once the skin has made more of them, as a loader does on demand.
+    void findNewParts();
 
     /// Calls `handler` with each `Event` that bubbles through this component, while `owner` lives.
     template <class Event, class Handler>

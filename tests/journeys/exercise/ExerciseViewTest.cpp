@@ -71,6 +71,22 @@ TEST_F(ExerciseSections, TheRightHandEdgeGivesWayToAVideo)
     }
 }
 
+TEST_F(ExerciseSections, OnlyAnExerciseWithARightHandSideHasOneMade)
+{
+    const QString body = "<section id='body'><p><input id='gap'/></p></section>";
+    openOwn(ONE_GAP, body);
+    for (const char* name :
+         {"readingTextGroup", "readingTextRichText", "rightNoScrollGroup", "imgBottomBlur"})
+        EXPECT_FALSE(partOf(name)) << name;
+    EXPECT_EQ(item("bodyGroup").width(), exerciseView().width() - 4) << "the body takes the whole width";
+
+    openOwn(ONE_GAP, body + "<section id='readingText'><p><span id='read'>Read this.</span></p></section>");
+    ASSERT_TRUE(partOf("readingTextRichText"));
+    EXPECT_EQ(exerciseView().property("sections").toStringList(), QStringList({"body", "readingText"}));
+    EXPECT_TRUE(item("readingTextGroup").contains(item("readingTextGroup").mapFromScene(pointOf("read"))));
+    EXPECT_LT(item("bodyGroup").width(), exerciseView().width() * 0.6);
+}
+
 TEST_F(ExerciseSections, TheBodyAndTheReadingTextAreShownASecondAfterTheViewIsMade)
 {
     openAtOnce("1301");

@@ -81,31 +81,18 @@ Item {
         fixedPadding: 6
     }
 
-    ExerciseColumn {
+    // Made only for an exercise that has a right-hand side.
+    Loader {
+        readonly property bool isWanted: skin.split
+
         x: skin.leftWidth
         y: headerGroup.height
         width: skin.width - x
         height: skin.height - y
         visible: skin.split
-        fixedName: "rightNoScroll"
-        scrollingName: "readingText"
-        hasFixed: skin.has("rightNoScroll")
-
-        Rectangle {
-            width: 1
-            height: parent.height + Theme.smallGap
-            color: Theme.hairline
-        }
-        // Where the reading text runs on below, it passes under a flat edge.
-        Picture {
-            objectName: "imgBottomBlur"
-            x: 1
-            y: parent.height - height
-            z: 2
-            width: parent.width - 1 - Theme.padding
-            height: Theme.smallGap
-            path: "lumio/exercise/bottomBlur.svg"
-            fillMode: Image.Stretch
+        onIsWantedChanged: {
+            if (isWanted && !item)
+                setSource(Qt.resolvedUrl("RightExerciseColumn.qml"), {host: skin.host});
         }
     }
 }

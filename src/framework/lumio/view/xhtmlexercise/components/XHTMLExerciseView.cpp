@@ -100,11 +100,19 @@ void XHTMLExerciseView::updateViewFromXHTML(const std::shared_ptr<XHTML>&)
         return;
     addBackgroundPictures();
 
+    // The skin may build the furniture of a section only for an exercise that has it.
     m_sections.clear();
     for (const QString& name : SUPPORTED_SECTIONS) {
+        if (name == "header" ? exercise->hasHeader() : exercise->hasSection(name))
+            m_sections.append(name);
+    }
+    emit sectionsChanged();
+    findNewParts();
+
+    for (const QString& name : std::exchange(m_sections, {})) {
         const bool isHeader = name == "header";
         auto* section = part<XHTMLRichText>(name + "RichText");
-        if (!section || !(isHeader ? exercise->hasHeader() : exercise->hasSection(name)))
+        if (!section)
             continue;
 
         m_sections.append(name);
