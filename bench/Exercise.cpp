@@ -86,9 +86,15 @@ private:
             proxy<lumio::LumioProxy>().createRelativeHref({}, menuItem(id).attribute("href"))->url(), file);
     }
 
-    /// Until all the work that `action` causes is done and has been drawn.
+    /// Until all the work that `action` causes is done and has been drawn. The screen first shows what it
+    /// holds, off the clock: the frames that this harness draws to settle the window are never shown, and
+    /// Mesa's software rasteriser keeps their drawing until a frame is shown, which would bill it to the one
+    /// that is timed. A learner's screen has shown every frame drawn before the tap.
     double timeToFrame(const std::function<void()>& action)
     {
+        stage().update();
+        QEvent shown(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&stage(), &shown);
         return bench::timed([&] {
             action();
             support::processEvents();
