@@ -162,8 +162,9 @@ const bench::Figure startup("startup", 1.3, [] { return startupOn(Desk::Renderer
 const bench::Figure startupInSoftware("startup-software", bench::NO_TARGET,
                                       [] { return startupOn(Desk::Renderer::Software); });
 
-const bench::Figure memory("memory", 1.4, [] {
-    const Desk desk;
+double memoryOn(Desk::Renderer renderer)
+{
+    const Desk desk(renderer);
     const auto residentOn = [&](Launch launch) {
         const auto program = (desk.*launch)();
         program->framesDuring(SETTLING_TIME);
@@ -171,7 +172,13 @@ const bench::Figure memory("memory", 1.4, [] {
     };
     return bench::medianRatio([&] { return residentOn(&Desk::homeScreen); },
                               [&] { return residentOn(&Desk::emptyWindow); }, 3);
-});
+}
+
+const bench::Figure memory("memory", 1.4, [] { return memoryOn(Desk::Renderer::OpenGL); });
+// Drawn in software, the home screen compiles no shaders; the context that the application shares with the
+// web view still starts the graphics driver, which the empty window then does without.
+const bench::Figure memoryInSoftware("memory-software", bench::NO_TARGET,
+                                     [] { return memoryOn(Desk::Renderer::Software); });
 
 const bench::Figure idle("idle", 0, [] {
     const Desk desk;
