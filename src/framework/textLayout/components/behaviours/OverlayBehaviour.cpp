@@ -59,8 +59,6 @@ void OverlayBehaviour::place(IComponentElement& element, FloatableTextFlow& flow
     font.setFamily(QFontInfo(font).family());
     control->setStyle("font", font);
     control->setStyle("color", leaf.computedFormat().color);
-    control->setParent(flow.container());
-    control->setParentItem(flow.container());
 
     const std::optional<QRectF> bounds = element.getElementBounds();
     if (bounds) {
@@ -74,6 +72,10 @@ void OverlayBehaviour::place(IComponentElement& element, FloatableTextFlow& flow
         control->setBaselineOffset(letters.top() - control->y() +
                                    QFontMetricsF(leaf.computedFormat().font).ascent());
     }
+    // Only now, so that a new control's skin is made at the size and on the baseline that it keeps, and its
+    // bindings are not worked out a second time.
+    control->setParent(flow.container());
+    control->setParentItem(flow.container());
     // A paragraph that has just changed is laid out again at once; hiding its gaps would take their focus.
     if (bounds || !flow.isDamaged())
         control->setVisible(bounds && !element.hideChrome() && !isHeldBack(leaf));
