@@ -14,6 +14,9 @@ namespace {
 
 /// Each render loop logs a frame in its own words.
 const QRegularExpression FRAME("[Ff]rame rendered");
+/// On the window's own thread: the threaded loop has taken what the items show, to draw it next; the basic
+/// loop has drawn it already.
+const QRegularExpression FRAME_TAKEN("Frame prepared|(Frame rendered)");
 
 /// A child process whose output is collected while this process goes on serving it.
 class Program {
@@ -31,8 +34,8 @@ public:
         m_process.waitForFinished();
     }
 
-    /// Gives the output up to the next match of `pattern`, and drops both.
-    QString await(const QRegularExpression& pattern)
+    /// Gives the output up to the next match of `pattern`, and drops both; `found` gets the match.
+    QString await(const QRegularExpression& pattern, QRegularExpressionMatch* found = nullptr)
     {
         const QDeadlineTimer deadline(60s);
         QRegularExpressionMatch match;
@@ -42,6 +45,8 @@ public:
                                   m_output);
             runUntilOutput(1s);
         }
+        if (found)
+            *found = match;
         return std::exchange(m_output, m_output.mid(match.capturedEnd())).first(match.capturedStart());
     }
 
@@ -110,7 +115,8 @@ public:
 
     std::unique_ptr<Program> signInScreen() const
     {
-        return application({}, m_environment, QRegularExpression("LoginMediator"));
+        // The start-up reaches its state once the screen's mediator has made its skin.
+        return application({}, m_environment, QRegularExpression("state_login"));
     }
 
     std::unique_ptr<Program> homeScreen() const
@@ -124,13 +130,18 @@ public:
 private:
     std::unique_ptr<Program> application(const QStringList& parameters,
                                          const QProcessEnvironment& environment,
-                                         const QRegularExpression& mediator) const
+                                         const QRegularExpression& shown) const
     {
         auto program =
             std::make_unique<Program>(support::buildPath("bin/bandwise"),
                                       QStringList{"--config-dir", m_home.path()} + parameters, environment);
-        program->await(mediator);
-        program->await(FRAME);
+        program->await(shown);
+        // A frame that was taken before the screen was made may still be drawing: the first one taken after
+        // it shows the screen.
+        QRegularExpressionMatch taken;
+        program->await(FRAME_TAKEN, &taken);
+        if (!taken.hasCaptured(1))
+            program->await(FRAME);
         return program;
     }
 
