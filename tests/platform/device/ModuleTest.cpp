@@ -45,6 +45,9 @@ void configureFor(const devserver::TestServer& server, const QTemporaryDir& home
 
 TEST(Modules, LeaveTheProgramUntilItsSignInScreenIsShown)
 {
+#ifdef BANDWISE_LINKED_MODULES
+    GTEST_SKIP() << "This build links the modules into the program, as a tablet's does";
+#endif
     const devserver::TestServer server(devserver::TestServer::quickOptions(support::sourcePath("sample")));
     const QTemporaryDir home;
     configureFor(server, home);
