@@ -234,6 +234,16 @@ std::optional<QRectF> FlowComposer::characterRect(const FlowLeafElement& leaf, q
     return rectangle;
 }
 
+std::optional<QRectF> FlowComposer::solidRect(const FlowLeafElement& leaf) const
+{
+    const ParagraphElement* paragraph = leaf.getParagraph();
+    const ParagraphLayout* layout = paragraph ? paragraph->currentLayout() : nullptr;
+    std::optional<QRectF> rectangle = layout ? layout->solidRect(leaf) : std::nullopt;
+    if (rectangle)
+        rectangle->translate(layout->origin + shiftAt(layout->origin.y() + rectangle->center().y()));
+    return rectangle;
+}
+
 FlowLeafElement* FlowComposer::leafAt(QPointF point) const
 {
     FlowLeafElement* leaf = nullptr;

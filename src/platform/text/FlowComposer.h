@@ -35,6 +35,8 @@ public:
 
     /// `index` counts within the leaf. A graphic is one character; an empty span has a place but no width.
     std::optional<QRectF> characterRect(const FlowLeafElement& leaf, qsizetype index) const;
+    /// See `ParagraphLayout::solidRect`.
+    std::optional<QRectF> solidRect(const FlowLeafElement& leaf) const;
     FlowLeafElement* leafAt(QPointF point) const;
     void paint(QPainter& painter, const QRectF& visible) const;
 

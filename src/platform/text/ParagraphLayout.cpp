@@ -161,18 +161,22 @@ QRectF ParagraphLayout::rectOf(const Run& run, const Line& line, int start, int 
     return {left, top, width, run.body.height()};
 }
 
-std::optional<QRectF> ParagraphLayout::characterRect(const FlowLeafElement& leaf, qsizetype index) const
+const ParagraphLayout::Run* ParagraphLayout::runOf(const FlowLeafElement& leaf) const
 {
     const std::vector<Run>& runs = m_shaped->runs();
     const auto run =
         std::find_if(runs.begin(), runs.end(), [&](const Run& one) { return one.leaf == &leaf; });
-    if (run == runs.end() || index < 0 || index >= std::max<qsizetype>(leaf.textLength(), 1))
+    return run == runs.end() ? nullptr : &*run;
+}
+
+std::optional<QRectF> ParagraphLayout::characterRect(const FlowLeafElement& leaf, qsizetype index) const
+{
+    const Run* run = runOf(leaf);
+    if (!run || index < 0 || index >= std::max<qsizetype>(leaf.textLength(), 1))
         return {};
 
-    if (run->isFloat()) {
-        const auto position = std::find(m_floatRuns.begin(), m_floatRuns.end(), &*run) - m_floatRuns.begin();
-        return withoutPadding(ownFloats()[position].rectangle, *run);
-    }
+    if (run->isFloat())
+        return solidRect(leaf);
 
     const int position = run->start + (run->solidSpan ? 0 : run->lettersFrom + static_cast<int>(index));
     QRectF rectangle = rectOf(*run, lineAt(position), position, std::min(position + 1, run->end));
@@ -185,6 +189,18 @@ std::optional<QRectF> ParagraphLayout::characterRect(const FlowLeafElement& leaf
         rectangle.setRight(index + 1 >= length ? origin + run->width : letters + advanceOf(*run, index + 1));
     }
     return withoutPadding(rectangle, *run);
+}
+
+std::optional<QRectF> ParagraphLayout::solidRect(const FlowLeafElement& leaf) const
+{
+    const Run* run = runOf(leaf);
+    if (!run || (!run->graphic && !run->solidSpan))
+        return {};
+    if (run->isFloat()) {
+        const auto position = std::find(m_floatRuns.begin(), m_floatRuns.end(), run) - m_floatRuns.begin();
+        return withoutPadding(ownFloats()[position].rectangle, *run);
+    }
+    return withoutPadding(rectOf(*run, lineAt(run->start), run->start, run->end), *run);
 }
 
 double ParagraphLayout::xAt(const Line& line, int position) const

@@ -38,6 +38,9 @@ public:
 
     /// For a graphic, its rectangle without padding; for an empty span, a rectangle without width.
     std::optional<QRectF> characterRect(const FlowLeafElement& leaf, qsizetype index) const;
+    /// The whole room of a graphic or an unbreakable span, which stands on one line; none for other leaves.
+    /// Unlike the rectangles of its letters, it needs no letters shaped.
+    std::optional<QRectF> solidRect(const FlowLeafElement& leaf) const;
     FlowLeafElement* leafAt(QPointF point) const;
     /// Paints the lines and floats whose tops lie in `range`, as far as they touch `visible`.
     void paint(QPainter& painter, const QRectF& visible, std::pair<double, double> range) const;
@@ -56,6 +59,7 @@ private:
     void placeNextFloat();
     double width() const;
 
+    const Run* runOf(const FlowLeafElement& leaf) const;
     const Line& lineAt(int position) const;
     /// The part of a run's characters from `start` up to `end` that lies in `line`.
     QRectF rectOf(const Run& run, const Line& line, int start, int end) const;

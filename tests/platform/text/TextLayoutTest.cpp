@@ -158,6 +158,28 @@ TEST_F(TextLayoutTest, KeepsTheRoomAroundASpanFreeOfText)
     EXPECT_EQ(rectOf("word", 1), QRect(10, 20, 10, 20));
 }
 
+TEST_F(TextLayoutTest, GivesTheWholeRoomOfAControlOrAGraphic)
+{
+    layOut(
+        "7777 <span id='gap'>2233</span> <img id='picture' width='30' height='10'/> <span id='word'>3</span>",
+        300);
+    byId("gap").setBreakable(false);
+    byId("gap").setRoom({4, 10, 6, 12});
+    compose(300);
+    const FlowComposer& composer = flow->composer();
+    const auto& gap = byId<FlowLeafElement>("gap");
+    const auto& picture = byId<FlowLeafElement>("picture");
+
+    EXPECT_EQ(composer.solidRect(gap), *composer.characterRect(gap, 0) | *composer.characterRect(gap, 3));
+    EXPECT_EQ(composer.solidRect(gap)->width(), 4 + 40 + 6);
+    EXPECT_EQ(composer.solidRect(picture), composer.characterRect(picture, 0));
+    EXPECT_EQ(composer.solidRect(byId<FlowLeafElement>("word")), std::nullopt) << "a word may be broken";
+
+    byId("gap").setText("22");
+    EXPECT_EQ(composer.solidRect(gap), std::nullopt)
+        << "a changed paragraph has no place until it is laid out";
+}
+
 TEST_F(TextLayoutTest, IsAsWideAsItsContentWithoutAWidth)
 {
     layOut("<div paddingLeft='3' paddingRight='4'><p textAlign='right'>7777 2222 3333</p><p>1</p></div>", {});

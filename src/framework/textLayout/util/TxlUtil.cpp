@@ -31,6 +31,14 @@ xml::Node dump(const text::FlowElement& element)
     return node;
 }
 
+std::optional<QRectF> inWholePixels(const std::optional<QRectF>& exact)
+{
+    if (!exact)
+        return {};
+    return QRectF(base::roundHalfUp(exact->x()), base::roundHalfUp(exact->y()),
+                  base::roundHalfUp(exact->width()), base::roundHalfUp(exact->height()));
+}
+
 } // namespace
 
 void markFlowElementFormatChanged(text::FlowElement& element, bool updateNow)
@@ -43,8 +51,12 @@ void markFlowElementFormatChanged(text::FlowElement& element, bool updateNow)
 std::optional<QRectF> getFlowElementBounds(const text::FlowElement& element)
 {
     const text::FlowLeafElement* leaf = const_cast<text::FlowElement&>(element).getFirstLeaf();
-    if (!leaf)
+    const text::TextFlow* flow = leaf ? leaf->getTextFlow() : nullptr;
+    if (!flow)
         return {};
+    // A control's room is on one line: its ends are known without measuring its first and last letters.
+    if (const auto solid = flow->composer().solidRect(*leaf))
+        return inWholePixels(solid);
     const auto first = getAtomBounds(*leaf, 0);
     const auto last = getAtomBounds(*leaf, std::max<qsizetype>(leaf->textLength() - 1, 0));
     return first && last ? std::optional(first->united(*last)) : std::nullopt;
@@ -53,11 +65,7 @@ std::optional<QRectF> getFlowElementBounds(const text::FlowElement& element)
 std::optional<QRectF> getAtomBounds(const text::FlowLeafElement& leaf, qsizetype index)
 {
     const text::TextFlow* flow = leaf.getTextFlow();
-    const auto exact = flow ? flow->composer().characterRect(leaf, index) : std::nullopt;
-    if (!exact)
-        return {};
-    return QRectF(base::roundHalfUp(exact->x()), base::roundHalfUp(exact->y()),
-                  base::roundHalfUp(exact->width()), base::roundHalfUp(exact->height()));
+    return inWholePixels(flow ? flow->composer().characterRect(leaf, index) : std::nullopt);
 }
 
 QString dumpTextFlow(const text::TextFlow* flow)
