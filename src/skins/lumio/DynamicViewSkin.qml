@@ -1,15 +1,13 @@
 import QtQuick
 import Bandwise.Framework
-import Bandwise.Skins
 
-Rectangle {
+// It lies on the exercise's card, which gives it its colour.
+Item {
     id: skin
 
     objectName: "contentGroup"
 
     required property DynamicView host
-
-    color: Theme.card
 
     // The exercise that it holds dims itself while disabled; dimming here as well would darken it twice.
     state: host.skinState

@@ -77,9 +77,14 @@ Rectangle {
         }
     }
 
-    color: Theme.card
+    // The course's gradient covers the whole screen; where it is opaque, the card colour under it would only
+    // cost the drawing of every pixel twice.
+    readonly property bool groundCovered: framed && host.backgroundColorTop.a === 1 && host.backgroundColorBottom.a === 1
+
+    color: groundCovered ? "transparent" : Theme.card
 
     Rectangle {
+        objectName: "courseGround"
         anchors.fill: parent
         visible: skin.framed
         gradient: Gradient {
@@ -91,6 +96,7 @@ Rectangle {
     Rectangle {
         id: page
 
+        objectName: "page"
         anchors.fill: parent
         anchors.margins: skin.framed ? Theme.pageMargin : 0
         anchors.bottomMargin: skin.framed ? Theme.touchSize + 2 * Theme.gap : 0

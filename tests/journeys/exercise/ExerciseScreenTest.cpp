@@ -27,6 +27,21 @@ struct ExerciseScreen : ExerciseTest {
         settle();
         advance(1s);
     }
+    /// The surfaces of the exercise screen that paint the whole of the exercise's text and all that lies
+    /// around it, from the back.
+    QStringList groundsUnderTheText() const
+    {
+        const QRectF text = item("dynamicView").mapRectToScene(item("dynamicView").boundingRect());
+        QStringList grounds;
+        for (const QQuickItem* surface : visibleItems(*view<ExerciseView>())) {
+            const bool paints = surface->property("color").value<QColor>().alpha() > 0 ||
+                                !surface->property("gradient").value<QJSValue>().isUndefined();
+            if (surface->inherits("QQuickRectangle") && paints &&
+                surface->mapRectToScene(surface->boundingRect()).contains(text))
+                grounds.append(surface->objectName());
+        }
+        return grounds;
+    }
     QStringList readingCoverage() const { return visibleTexts("readingCoverageBar"); }
     /// The answer of the open warning that has no colour of its own at rest.
     QString plainAnswer() const
@@ -183,6 +198,25 @@ TEST_F(ExerciseScreen, AFileThatCannotBeFetchedIsReportedAndTheMenuStillWorks)
     open("1303");
     EXPECT_EQ(mark(), "0/0/4");
     EXPECT_EQ(scores().size(), 1);
+}
+
+TEST_F(ExerciseScreen, UnderTheTextLieOnlyTheCoursesGroundAndThePage)
+{
+    // The course's own exercise, and one written without the course style sheet.
+    for (const char* kind : {"", "gap-fill"}) {
+        if (*kind)
+            openPlain(kind);
+        else
+            open("1301");
+        EXPECT_THAT(groundsUnderTheText(), ElementsAre("courseGround", "page")) << kind;
+
+        // The card colour that the gradient covers would change no pixel.
+        const QImage shown = stage().grabWindow();
+        view<ExerciseView>()->skin()->setProperty("color", QColor(Qt::white));
+        flush();
+        EXPECT_EQ(stage().grabWindow(), shown) << kind;
+        tapAndSettle("backToMenuButton");
+    }
 }
 
 TEST_F(ExerciseScreen, ABackgroundPictureKeepsAWholeAddressAndResolvesAPartialOne)
