@@ -147,7 +147,12 @@ void FlowItem::paintVisiblePart()
         mapRectFromScene(windowRect + QMarginsF(RESERVE, RESERVE, RESERVE, RESERVE)) & drawingRect();
     if (std::exchange(m_needsRepaint, false) || !isCovered || hasSettledBetweenPixels() ||
         (nearby.isEmpty() && !m_strips.empty()))
-        cutStrips(nearby, scale);
+        cutStrips(nearby, visible, scale);
+    // A strip of the reserve that was painted after its frame is shown once it comes into sight.
+    if (std::any_of(m_strips.begin(), m_strips.end(), [&](const Strip& strip) {
+            return strip.needsUpload && strip.rectangle.intersects(visible);
+        }))
+        update();
 
     const QRectF stale = std::exchange(m_staleArea, {});
     for (Strip& strip : m_strips) {
@@ -172,7 +177,10 @@ bool FlowItem::hasSettledBetweenPixels()
     return isStill;
 }
 
-void FlowItem::cutStrips(const QRectF& area, double scale)
+/// Only the strips in the window are painted for the coming frame. Those of the reserve around it follow
+/// straight after, before the learner can scroll: the first frame of a long text comes sooner, and a scroll
+/// that comes before them still paints what it brings into sight in its own frame.
+void FlowItem::cutStrips(const QRectF& area, const QRectF& visible, double scale)
 {
     // On whole pixels of the screen, so that nothing is blurred or dropped by scaling the picture.
     const QPointF corner = mapToScene({0, 0}) * window()->effectiveDevicePixelRatio();
@@ -180,15 +188,37 @@ void FlowItem::cutStrips(const QRectF& area, double scale)
     const QRect pixels = area.isEmpty() ? QRect() : toScreen.mapRect(area).toAlignedRect();
 
     m_strips.clear();
+    m_reserve.clear();
     m_paintedRect = {};
     for (int top = pixels.top(); top <= pixels.bottom(); top += STRIP_HEIGHT) {
         const QRect strip = QRect(pixels.left(), top, pixels.width(), STRIP_HEIGHT) & pixels;
-        m_strips.push_back({toScreen.inverted().mapRect(QRectF(strip))});
-        m_paintedRect |= m_strips.back().rectangle;
+        const QRectF rectangle = toScreen.inverted().mapRect(QRectF(strip));
+        if (!rectangle.intersects(visible)) {
+            m_reserve.push_back(rectangle);
+            continue;
+        }
+        m_strips.push_back({rectangle});
+        m_paintedRect |= rectangle;
     }
     m_paintedScale = scale;
     m_staleArea = m_paintedRect;
     update();
+    if (!m_reserve.empty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { base::guarded([this] { paintReserve(); }); }, Qt::QueuedConnection);
+    }
+}
+
+void FlowItem::paintReserve()
+{
+    // Strips are only ever added at the end, where they take new nodes and leave the others' as they are.
+    for (const QRectF& rectangle : std::exchange(m_reserve, {})) {
+        m_strips.push_back({rectangle,
+                            render(rectangle, m_paintedScale, Qt::transparent,
+                                   [&](QPainter& painter) { paint(painter, rectangle); }),
+                            true});
+        m_paintedRect |= rectangle;
+    }
 }
 
 QSGNode* FlowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)

@@ -73,7 +73,8 @@ private:
     void showPressed(FlowLeafElement& leaf, bool pressed);
     void paintVisiblePart();
     bool hasSettledBetweenPixels();
-    void cutStrips(const QRectF& area, double scale);
+    void cutStrips(const QRectF& area, const QRectF& visible, double scale);
+    void paintReserve();
     void paintWithInnerFlows(QPainter& painter, const QRectF& visible) const;
     double sceneScale() const;
 
@@ -82,6 +83,8 @@ private:
     QPointer<FlowLeafElement> m_hoveredLeaf;
     QMetaObject::Connection m_frameConnection;
     std::vector<Strip> m_strips;
+    /// Strips near the window that are painted once the frame that shows the window's part is on its way.
+    std::vector<QRectF> m_reserve;
     QRectF m_paintedRect;
     double m_paintedScale = 0;
     QPointF m_lastCorner;

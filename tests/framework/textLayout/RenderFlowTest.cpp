@@ -161,6 +161,50 @@ TEST_F(RenderFlowTest, PaintsOnlyWhatIsNearTheWindow)
     EXPECT_EQ(end.pixelColor(centreOfText("last").toPoint()), QColor(Qt::green));
 }
 
+/// What lies near the window is painted after the frame that shows the window's part, so that this frame
+/// comes sooner; a scroll that comes first still shows its text in its own frame.
+TEST_F(RenderFlowTest, PaintsTheTextNearTheWindowAfterTheFrame)
+{
+    render("", QString("<p>line</p>").repeated(2000));
+    const auto window = [&] { return root().mapRectFromScene(QRectF({}, stage().size())); };
+    const auto frame = [&] {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&stage(), &request);
+    };
+    EXPECT_GE(root().paintedRect().bottom(), window().bottom() + 200) << "the page has settled";
+
+    for (const double y : {-5000.0, -5300.0}) {
+        SCOPED_TRACE(y);
+        richText->setY(y);
+        frame();
+        EXPECT_TRUE(root().paintedRect().contains(window() & QRectF(0, 0, 600, richText->height())));
+        EXPECT_LT(root().paintedRect().bottom(), window().bottom() + 128) << "the reserve waits";
+        EXPECT_GT(root().paintedRect().top(), window().top() - 128);
+    }
+    const auto hasWords = [&](double top) {
+        const QImage shown = stage().grabWindow();
+        const QRect words = root().mapRectToScene(QRectF(0, top, 40, 20)).toRect();
+        bool isInked = false;
+        for (int y = words.top(); y <= words.bottom(); ++y) {
+            for (int x = words.left(); x <= words.right(); ++x)
+                isInked = isInked || shown.pixelColor(x, y).lightness() < 128;
+        }
+        return isInked;
+    };
+    EXPECT_TRUE(hasWords(window().top())) << "the words at the top were painted for the scroll's frame";
+
+    support::processEvents();
+    EXPECT_GE(root().paintedRect().bottom(), window().bottom() + 200);
+    EXPECT_LE(root().paintedRect().top(), window().top() - 200);
+
+    // Into the reserve, which is shown without being painted again.
+    const QRectF painted = root().paintedRect();
+    richText->setY(richText->y() - 150);
+    frame();
+    EXPECT_EQ(root().paintedRect(), painted);
+    EXPECT_TRUE(hasWords(window().bottom() - 40)) << "the words that came into sight at the bottom";
+}
+
 TEST_F(RenderFlowTest, SurvivesBoxesNestedAThousandDeep)
 {
     const QString markup = QString("<div>").repeated(1000) + QString("</div>").repeated(1000);
