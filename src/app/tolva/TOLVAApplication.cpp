@@ -44,12 +44,27 @@ TOLVAApplication::TOLVAApplication()
     base::on(this, &TOLVAApplication::creationComplete, this, [this] { onCreationComplete(); });
 }
 
+QQuickItem* TOLVAApplication::makeScreen(const QString& state)
+{
+    QQuickItem*& screen = m_screens[state];
+    if (!screen && (screen = createScreen(state)))
+        screen->setParent(this);
+    return screen;
+}
+
+void TOLVAApplication::prepareScreen(const QString& state)
+{
+    auto* screen = qobject_cast<ui::SkinnableComponent*>(makeScreen(state));
+    if (!screen || screen->skin())
+        return;
+    // At the size of the slot that it will fill, so that its texts are laid out once.
+    screen->setSize(part<ui::Slot>("bodyGroup")->size());
+    screen->prepareSkin(stage());
+}
+
 void TOLVAApplication::showScreen()
 {
-    QQuickItem*& screen = m_screens[currentState()];
-    if (!screen && (screen = createScreen(currentState())))
-        screen->setParent(this);
-    part<ui::Slot>("bodyGroup")->setItem(screen);
+    part<ui::Slot>("bodyGroup")->setItem(makeScreen(currentState()));
 }
 
 void TOLVAApplication::onCreationComplete()

@@ -18,7 +18,14 @@ public:
 
     TOLVAApplication();
 
+    /// Makes the screen of `state` and its skin before the state is reached, as the start-up does for the
+    /// sign-in screen while the account is on its way.
+    void prepareScreen(const QString& state);
+    /// The screen of `state`; null while it has not been made.
+    QQuickItem* screen(const QString& state) const { return m_screens.value(state); }
+
 private:
+    QQuickItem* makeScreen(const QString& state);
     void showScreen();
     void onCreationComplete();
 

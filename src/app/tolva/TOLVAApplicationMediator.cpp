@@ -1,5 +1,6 @@
 #include "app/tolva/TOLVAApplicationMediator.h"
 
+#include "app/tolva/TOLVAApplication.h"
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/lumio/LXNotifications.h"
@@ -24,8 +25,8 @@ const auto logger = base::Logger::of<TOLVAApplicationMediator>();
 
 } // namespace
 
-TOLVAApplicationMediator::TOLVAApplicationMediator(lumio::LumioApplication& application)
-    : AbstractApplicationMediator(NAME, application)
+TOLVAApplicationMediator::TOLVAApplicationMediator(TOLVAApplication& application)
+    : AbstractApplicationMediator(NAME, application), m_application(application)
 {
 }
 
@@ -58,6 +59,15 @@ void TOLVAApplicationMediator::onStartupStateChanged(const QString& state)
         application().setCurrentState(screens[state]);
     if (state == STATE_TITLE)
         device().scheduler->nextFrame(registration(), performDirectStart);
+
+    // The login screen is made while the account is on its way, in the next turn of the event loop, once
+    // the request has gone out, so that it can show as soon as the account has come.
+    if (state == STATE_LOAD_ACCOUNT && !proxy<common::ConfigProxy>().mayLogInDirectly()) {
+        QMetaObject::invokeMethod(
+            &m_application,
+            [&application = m_application] { base::guarded([&] { application.prepareScreen("login"); }); },
+            Qt::QueuedConnection);
+    }
 }
 
 void TOLVAApplicationMediator::performDirectStart()

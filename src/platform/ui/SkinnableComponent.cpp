@@ -260,6 +260,16 @@ void SkinnableComponent::leaveStage()
     forEachInner(*this, [](SkinnableComponent& inner) { inner.updateMembership(); });
 }
 
+void SkinnableComponent::prepareSkin(Stage& stage)
+{
+    if (std::exchange(m_skinRequested, true))
+        return;
+    m_stage = &stage;
+    // The texts are there from the start, so that they are laid out once.
+    inheritCopySource();
+    base::guarded([this] { attachSkin(); });
+}
+
 void SkinnableComponent::attachSkin()
 {
     m_skin = m_stage->createSkin(*this, skinMedia());

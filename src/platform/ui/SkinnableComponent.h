@@ -21,8 +21,9 @@ class Stage;
 ///
 /// A component is on the stage while it is in the stage's item tree, visible or not. Parents arrive and
 /// leave before their children. On arrival: the stage reports it (so its mediator is made), then, the first
-/// time, the skin and its parts, then `onAddedToStage`; the property pass and creation complete follow in
-/// the same turn of the event loop. On leaving: the stage reports it, then `onRemovedFromStage`.
+/// time, the skin and its parts (unless `prepareSkin` made them earlier), then `onAddedToStage`; the property
+/// pass and creation complete follow in the same turn of the event loop. On leaving: the stage reports it,
+/// then `onRemovedFromStage`.
 ///
 /// Dispose of a component with `deleteLater`, never with `delete`.
 class SkinnableComponent : public QQuickItem {
@@ -79,7 +80,11 @@ public:
     void invalidateProperties();
     bool isCreationComplete() const { return m_creationComplete; }
 
-    /// Null before the first arrival, and for a component that the style sheet gives no skin.
+    /// Makes the skin on `stage` ahead of the first arrival, for a screen that is about to be shown, so that
+    /// the arrival need not wait for it. The components inside the skin still arrive with this one.
+    void prepareSkin(Stage& stage);
+    /// Null before the first arrival or `prepareSkin`, and for a component that the style sheet gives no
+    /// skin.
     QQuickItem* skin() const { return m_skin; }
     /// The object of the skin with that `objectName`; null when the skin has none of that class.
     template <class Part = QQuickItem>

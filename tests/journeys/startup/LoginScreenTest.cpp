@@ -1,3 +1,5 @@
+#include "app/tolva/TOLVAApplication.h"
+#include "app/tolva/view/login/LoginView.h"
 #include "app/tolva/view/title/TitleView.h"
 #include "framework/common/CommonNotifications.h"
 #include "framework/common/model/ConfigProxy.h"
@@ -29,6 +31,14 @@ protected:
     }
 
     QString menuID() const { return proxy<lumio::LumioProxy>().menu().attribute("id"); }
+    tolva::TOLVAApplication& application() const
+    {
+        for (QQuickItem* item : stage().root().childItems()) {
+            if (auto* application = qobject_cast<tolva::TOLVAApplication*>(item))
+                return *application;
+        }
+        throw base::Error("No application on the stage");
+    }
     QString learner() const { return proxy<common::ConfigProxy>().getConfig().email; }
 };
 
@@ -65,12 +75,37 @@ TEST_F(LoginScreen, OneLearnerRegistersAnotherSignsInAndIsRemembered)
     launch();
     EXPECT_EQ(appState(), "title");
     EXPECT_EQ(loginScreensShown(), shownBefore) << "a remembered learner never sees the login screen";
+    EXPECT_EQ(application().screen("login"), nullptr) << "nor waits while it is made";
     EXPECT_EQ(learner(), MEI);
     EXPECT_EQ(menuID(), "52");
 
     EXPECT_FALSE(QJsonDocument(device.store.objects["login"]).toJson().contains(PASSWORD));
     for (const QString& secret : {QString(PASSWORD), QString("s3cret"), server.calls().back().webSession})
         EXPECT_FALSE(support::wasLogged(secret)) << qPrintable(secret);
+}
+
+TEST_F(LoginScreen, IsMadeWhileTheAccountIsOnItsWayAndShownAsItWasMade)
+{
+    server.hold("getIPMatch");
+    launch();
+    ASSERT_EQ(appState(), "loading");
+    auto* prepared = qobject_cast<tolva::LoginView*>(application().screen("login"));
+    ASSERT_NE(prepared, nullptr);
+    ASSERT_NE(prepared->skin(), nullptr);
+    EXPECT_FALSE(prepared->isOnStage());
+    EXPECT_EQ(prepared->size(), stage().root().size());
+    const QPointer<QQuickItem> skin = prepared->skin();
+    EXPECT_FALSE(sees("loginButton")) << "the loading screen stays until the account has come";
+
+    server.restore("getIPMatch");
+    flush();
+    ASSERT_EQ(appState(), "login");
+    EXPECT_EQ(view<tolva::LoginView>(), prepared);
+    EXPECT_EQ(prepared->skin(), skin) << "the skin is not made again";
+    EXPECT_EQ(textOf("loginButton"), "Sign in");
+    expectReadableTexts(*prepared, QRectF(QPointF(), stage().size()));
+    submitSignIn(MEI, PASSWORD);
+    EXPECT_EQ(appState(), "title");
 }
 
 TEST_F(LoginScreen, ADeviceWithoutAKeyringAsksAgain)

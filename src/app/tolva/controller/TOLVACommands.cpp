@@ -1,5 +1,6 @@
 #include "app/tolva/controller/TOLVACommands.h"
 
+#include "app/tolva/TOLVAApplication.h"
 #include "app/tolva/TOLVAApplicationMediator.h"
 #include "app/tolva/TOLVANotifications.h"
 #include "framework/lumio/LXNotifications.h"
@@ -16,8 +17,10 @@ void TOLVAStartupCommand::execute(const mvc::Notification& note)
     proxy<lumio::DataProxy>().setDefaultFunction(lumio::DataProxy::CURRENT_COURSE_CLASS, [](mvc::Facade&) {
         return proxy<lumio::LumioProxy>().menu().child("course").attribute("class");
     });
-    facade().registerMediator(
-        std::make_unique<TOLVAApplicationMediator>(*note.body(lumio::LXNotifications::STARTUP)));
+    auto* application = qobject_cast<TOLVAApplication*>(note.body(lumio::LXNotifications::STARTUP));
+    if (!application)
+        throw base::Error("The exam starts only in its own application");
+    facade().registerMediator(std::make_unique<TOLVAApplicationMediator>(*application));
 }
 
 void TOLVARegisterCommand::execute(const mvc::Notification& note)

@@ -191,6 +191,12 @@ std::optional<LoginEvent> ConfigProxy::getDirectLogin()
     return std::nullopt;
 }
 
+bool ConfigProxy::mayLogInDirectly() const
+{
+    return (m_config.rememberLogin && m_remembered.details()) || !m_config.username.isEmpty() ||
+           !m_config.studentID.isEmpty() || !m_config.email.isEmpty() || m_config.noLogin || m_config.scorm;
+}
+
 DirectStart ConfigProxy::getDirectStart()
 {
     if (m_directStartCleared)

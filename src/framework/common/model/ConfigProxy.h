@@ -52,6 +52,9 @@ public:
 
     /// The sign-in to attempt without showing the login screen.
     std::optional<LoginEvent> getDirectLogin();
+    /// Whether `getDirectLogin` may find one once the account has arrived; false when the login screen is
+    /// sure to be shown.
+    bool mayLogInDirectly() const;
     /// Where to go at once after signing in. Makes the course that it names the current course.
     DirectStart getDirectStart();
     /// No more direct starts until the next reset.
