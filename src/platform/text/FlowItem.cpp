@@ -52,6 +52,56 @@ QImage render(const QRectF& rectangle, double scale, const QColor& background, P
     return image;
 }
 
+/// The runs of rows of a picture that hold anything, each as narrow as what its rows hold. Lines of text
+/// leave most of their strip transparent, and every pixel drawn costs the same whether it shows anything or
+/// not. A band reaches one pixel further all round, where a picture drawn between pixels, as it is while it
+/// slides, blurs into; bands that would then overlap become one, so that no pixel is drawn twice.
+std::vector<QRect> bandsOf(const QImage& image)
+{
+    std::vector<QRect> bands;
+    const int width = image.width();
+    const auto add = [&](QRect band) {
+        band = band.adjusted(-1, -1, 1, 1) & image.rect();
+        if (!bands.empty() && bands.back().bottom() >= band.top())
+            bands.back() |= band;
+        else
+            bands.push_back(band);
+    };
+    QRect band;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        const auto* first = std::find_if(row, row + width, [](quint32 pixel) { return pixel != 0; });
+        if (first == row + width) {
+            if (!band.isNull())
+                add(std::exchange(band, {}));
+            continue;
+        }
+        int last = width - 1;
+        while (row[last] == 0)
+            --last;
+        band |= QRect(int(first - row), y, last - int(first - row) + 1, 1);
+    }
+    if (!band.isNull())
+        add(band);
+    return bands;
+}
+
+/// A strip's picture, which the nodes of its bands share. A transform node, as the item's own root is,
+/// because the software renderer misplaces what is added later to a plain node.
+class StripNode : public QSGTransformNode {
+public:
+    explicit StripNode(QSGTexture* texture) : m_texture(texture) {}
+    ~StripNode() override
+    {
+        // The bands go before the picture that they show.
+        while (QSGNode* band = firstChild())
+            delete band;
+    }
+
+private:
+    std::unique_ptr<QSGTexture> m_texture;
+};
+
 } // namespace
 
 FlowItem::FlowItem()
@@ -160,6 +210,7 @@ void FlowItem::paintVisiblePart()
             continue;
         strip.image = render(strip.rectangle, m_paintedScale, Qt::transparent,
                              [&](QPainter& painter) { paint(painter, strip.rectangle); });
+        strip.bands = bandsOf(strip.image);
         strip.needsUpload = true;
         update();
     }
@@ -213,10 +264,10 @@ void FlowItem::paintReserve()
 {
     // Strips are only ever added at the end, where they take new nodes and leave the others' as they are.
     for (const QRectF& rectangle : std::exchange(m_reserve, {})) {
-        m_strips.push_back({rectangle,
-                            render(rectangle, m_paintedScale, Qt::transparent,
-                                   [&](QPainter& painter) { paint(painter, rectangle); }),
-                            true});
+        QImage image = render(rectangle, m_paintedScale, Qt::transparent,
+                              [&](QPainter& painter) { paint(painter, rectangle); });
+        std::vector<QRect> bands = bandsOf(image);
+        m_strips.push_back({rectangle, std::move(image), std::move(bands), true});
         m_paintedRect |= rectangle;
     }
 }
@@ -232,12 +283,17 @@ QSGNode* FlowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         QSGNode* previous = advance();
         if (!std::exchange(strip.needsUpload, false) && previous)
             continue;
-        QSGImageNode* node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(strip.image));
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        node->setSourceRect(strip.image.rect());
-        node->setRect(strip.rectangle);
+        // A strip that shows nothing has no picture to upload, and keeps its place with an empty node.
+        QSGTexture* texture = strip.bands.empty() ? nullptr : window()->createTextureFromImage(strip.image);
+        auto* node = new StripNode(texture);
+        for (const QRect& band : strip.bands) {
+            QSGImageNode* bandNode = window()->createImageNode();
+            bandNode->setTexture(texture);
+            bandNode->setFiltering(QSGTexture::Linear);
+            bandNode->setSourceRect(band);
+            bandNode->setRect(placeOf(strip, band));
+            node->appendChildNode(bandNode);
+        }
         if (previous)
             root->insertChildNodeAfter(node, previous);
         else
@@ -247,6 +303,25 @@ QSGNode* FlowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     while (shown)
         delete advance();
     return root;
+}
+
+/// Where the pixels of a band lie in the whole strip's picture.
+QRectF FlowItem::placeOf(const Strip& strip, const QRect& band)
+{
+    const double xScale = strip.rectangle.width() / strip.image.width();
+    const double yScale = strip.rectangle.height() / strip.image.height();
+    return {strip.rectangle.x() + band.x() * xScale, strip.rectangle.y() + band.y() * yScale,
+            band.width() * xScale, band.height() * yScale};
+}
+
+QList<QRectF> FlowItem::drawnRects() const
+{
+    QList<QRectF> drawn;
+    for (const Strip& strip : m_strips) {
+        for (const QRect& band : strip.bands)
+            drawn.append(placeOf(strip, band));
+    }
+    return drawn;
 }
 
 QImage FlowItem::snapshot(const QRectF& rectangle) const

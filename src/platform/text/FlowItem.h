@@ -20,6 +20,8 @@ public:
 
     /// The part of the item's coordinates for which there are pixels at present.
     QRectF paintedRect() const { return m_paintedRect; }
+    /// The parts of `paintedRect` that are drawn, in the item's coordinates: the rest is transparent.
+    QList<QRectF> drawnRects() const;
     /// What the flow and the flows of the items within it show in `rectangle`, on white.
     QImage snapshot(const QRectF& rectangle) const;
 
@@ -54,6 +56,8 @@ private:
     struct Strip {
         QRectF rectangle;
         QImage image;
+        /// The parts of `image` that are drawn, in its pixels: all else is transparent.
+        std::vector<QRect> bands;
         bool needsUpload = false;
     };
 
@@ -75,6 +79,7 @@ private:
     bool hasSettledBetweenPixels();
     void cutStrips(const QRectF& area, const QRectF& visible, double scale);
     void paintReserve();
+    static QRectF placeOf(const Strip& strip, const QRect& band);
     void paintWithInnerFlows(QPainter& painter, const QRectF& visible) const;
     double sceneScale() const;
 

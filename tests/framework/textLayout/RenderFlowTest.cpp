@@ -205,6 +205,44 @@ TEST_F(RenderFlowTest, PaintsTheTextNearTheWindowAfterTheFrame)
     EXPECT_TRUE(hasWords(window().bottom() - 40)) << "the words that came into sight at the bottom";
 }
 
+/// Every pixel costs as much to draw whether it shows anything or not.
+TEST_F(RenderFlowTest, DrawsOnlyTheRowsAndWidthsThatHoldSomethingAndAllOfThem)
+{
+    render(FIXED_FONT + " p {margin: 0} .far {margin-top: 300px} .box {background-color: red; height: 30px}",
+           "<p>1</p><p class='far'>22 4444</p><div class='box'/><p class='far'>88</p>");
+    flush();
+    const QRectF painted = root().paintedRect();
+    const QList<QRectF> drawn = root().drawnRects();
+    double drawnArea = 0;
+    for (const QRectF& rectangle : drawn)
+        drawnArea += rectangle.width() * rectangle.height();
+    EXPECT_LT(drawnArea, painted.width() * painted.height() / 10);
+
+    // Each painted pixel is drawn, and so are those around it, into which it blurs while the text slides
+    // between pixels.
+    const QRect whole = painted.toAlignedRect();
+    const QImage shown = root().snapshot(whole);
+    const auto isDrawn = [&](QPointF point) {
+        return std::any_of(drawn.begin(), drawn.end(),
+                           [&](const QRectF& rectangle) { return rectangle.contains(point); });
+    };
+    QStringList lost;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPointF centre = QPointF(whole.topLeft()) + QPointF(x + 0.5, y + 0.5);
+            for (const QPointF step :
+                 {QPointF(0, 0), QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+                if (shown.pixelColor(x, y) != QColor(Qt::white) &&
+                    whole.contains((centre + step).toPoint()) && !isDrawn(centre + step))
+                    lost.append(QString("%1,%2").arg(centre.x() + step.x()).arg(centre.y() + step.y()));
+            }
+        }
+    }
+    EXPECT_THAT(lost, testing::IsEmpty());
+    // The lines of the first paragraph and the last, which are apart, and the box with the line above it.
+    EXPECT_EQ(drawn.size(), 3);
+}
+
 TEST_F(RenderFlowTest, SurvivesBoxesNestedAThousandDeep)
 {
     const QString markup = QString("<div>").repeated(1000) + QString("</div>").repeated(1000);
