@@ -191,6 +191,8 @@ QQuickItem* Stage::createSkin(SkinnableComponent& host, const QString& media)
         skin->setParentItem(&host);
         if (host.childItems().size() > 1)
             skin->stackBefore(host.childItems().first());
+        // At the host's size before its bindings first run, so that it is not laid out at none and again.
+        skin->setSize(host.size());
         component.completeCreate();
     }
     if (!skin || component.isError()) {

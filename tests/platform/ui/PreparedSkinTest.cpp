@@ -1,9 +1,11 @@
+#include "platform/ui/SkinStyleSheet.h"
 #include "platform/ui/SkinnableComponent.h"
 #include "platform/ui/Stage.h"
 #include "tests/support/StageTest.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -46,6 +48,35 @@ TEST_F(PreparedSkin, IsCompiledWhileTheEventLoopRunsAndThenServesEveryView)
     ASSERT_NE(first.skin(), nullptr);
     ASSERT_NE(second.skin(), nullptr);
     EXPECT_NE(first.skin(), second.skin());
+}
+
+TEST_F(PreparedSkin, IsLaidOutAtItsHostsSizeFromTheStart)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("SizedSkin.qml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\n"
+               "Item {\n"
+               "    required property QtObject host\n"
+               "    property size sizeAtStart\n"
+               "    Component.onCompleted: sizeAtStart = Qt.size(width, height)\n"
+               "}\n");
+    file.close();
+    auto* rule = new ui::SkinRule;
+    rule->setParent(&stage().styleSheet());
+    QQmlEngine::setContextForObject(rule, qmlContext(&stage().styleSheet()));
+    rule->view = "ui::SkinnableComponent";
+    rule->styleName = "sized";
+    rule->skin = QUrl::fromLocalFile(file.fileName());
+    auto rules = stage().styleSheet().ruleList();
+    rules.append(&rules, rule);
+
+    auto* component = new ui::SkinnableComponent;
+    component->setStyleName("sized");
+    component->setSize({300, 200});
+    const ui::SkinnableComponent& shown = show(component);
+    ASSERT_NE(shown.skin(), nullptr);
+    EXPECT_EQ(shown.skin()->property("sizeAtStart").toSizeF(), QSizeF(300, 200));
 }
 
 TEST_F(PreparedSkin, AClassWithoutASkinIsIgnored)
