@@ -1,6 +1,7 @@
 #include "bench/Figure.h"
 #include "bench/Passage.h"
 #include "framework/textLayout/conversion/XHTMLImporter.h"
+#include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
 #include "framework/textLayout/vo/XHTML.h"
 #include "platform/ui/Fonts.h"
@@ -16,8 +17,10 @@ bench::Sample richText(int wordCount)
         support::SeededRandom random;
         const textLayout::RichTextSettings settings;
         return bench::timed([&] {
+            // Its sheet is parsed in each round, as it was before any was kept.
+            textLayout::StyleSheetCache sheets;
             const textLayout::XHTML document(xml::parse(passage.markup));
-            textLayout::XHTMLImporter(settings, random)
+            textLayout::XHTMLImporter(settings, sheets, random)
                 .importToRenderFlow(document, document.selectOne("#body"))
                 ->setLayoutWidth(bench::Passage::WIDTH);
         });

@@ -28,6 +28,16 @@ void StyleSheet::parse(const QString& text)
     parseStatements(tokenize(text), true);
 }
 
+void StyleSheet::append(const StyleSheet& other)
+{
+    const size_t firstBlock = m_blocks.size();
+    m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
+    for (const Rule& rule : other.m_rules)
+        addRule(rule.selector, firstBlock + rule.block);
+    m_errors.insert(m_errors.end(), other.m_errors.begin(), other.m_errors.end());
+    m_warnings.insert(m_warnings.end(), other.m_warnings.begin(), other.m_warnings.end());
+}
+
 void StyleSheet::parseStatements(Tokens tokens, bool isTopLevel)
 {
     while (!(tokens = trimmed(tokens)).empty()) {
@@ -81,7 +91,7 @@ void StyleSheet::parseRule(Tokens prelude, Tokens block)
             parseDeclaration(declaration);
     }
     for (Selector& selector : selectors)
-        addRule(std::move(selector));
+        addRule(std::move(selector), m_blocks.size() - 1);
 }
 
 void StyleSheet::parseDeclaration(Tokens tokens)
@@ -106,7 +116,7 @@ void StyleSheet::parseDeclaration(Tokens tokens)
         m_blocks.back().push_back({std::move(property), isImportant});
 }
 
-void StyleSheet::addRule(Selector selector)
+void StyleSheet::addRule(Selector selector, size_t block)
 {
     const Selector::Compound& subject = selector.subject();
     if (!subject.ids.isEmpty())
@@ -117,7 +127,7 @@ void StyleSheet::addRule(Selector selector)
         m_rulesByType[subject.type].push_back(m_rules.size());
 
     const Selector::Specificity specificity = selector.specificity();
-    m_rules.push_back({std::move(selector), specificity, m_blocks.size() - 1});
+    m_rules.push_back({std::move(selector), specificity, block});
 }
 
 /// The weakest first.

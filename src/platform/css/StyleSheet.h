@@ -20,6 +20,9 @@ public:
     /// Adds the rules of `text` behind those parsed so far. Never throws: what cannot be read is skipped,
     /// as CSS 2.1 prescribes, and noted in `errors` or `warnings`.
     void parse(const QString& text);
+    /// Adds the rules of `other` behind those parsed so far, with its errors and warnings, exactly as
+    /// parsing its texts here would. Both are read against the same context.
+    void append(const StyleSheet& other);
 
     const std::vector<Problem>& errors() const { return m_errors; }
     const std::vector<Problem>& warnings() const { return m_warnings; }
@@ -44,7 +47,7 @@ private:
     void parseAtRule(Tokens prelude, Tokens block, bool isTopLevel);
     void parseRule(Tokens prelude, Tokens block);
     void parseDeclaration(Tokens tokens);
-    void addRule(Selector selector);
+    void addRule(Selector selector, size_t block);
 
     std::vector<const Rule*> matchingRules(const xml::Node& element) const;
     ComputedStyle cascade(const xml::Node& element) const;

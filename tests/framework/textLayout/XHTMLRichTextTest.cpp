@@ -1,6 +1,6 @@
 #include "framework/textLayout/components/MarkupText.h"
 #include "framework/textLayout/components/behaviours/OverlayBehaviour.h"
-#include "framework/textLayout/css/XHTMLCSS.h"
+#include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/elements/IComponentElement.h"
 #include "tests/framework/textLayout/RichTextFixture.h"
 
@@ -106,6 +106,25 @@ TEST_F(XHTMLRichTextTest, WaitsForTheStyleSheetWhichIsFetchedOnce)
     EXPECT_EQ(
         richText->css()->computedStyle(xml::parse("<feedback class='titlebar'/>"))["opacity"].toNumber(),
         0.5);
+}
+
+TEST_F(XHTMLRichTextTest, ParsesEachStyleTextOnceForAllSectionsAndDocuments)
+{
+    const auto& sheets = stage().shared<StyleSheetCache>();
+    device.network.serve(ROOT + "/a.css", "p {color: red}");
+    for (int page = 0; page < 2; ++page) {
+        linkToSheet();
+        showNode("#a");
+        showNode("#b");
+        EXPECT_EQ(element("b").computedFormat().color, QColor(Qt::red));
+    }
+    EXPECT_EQ(sheets.parseCount(), 2) << "the built-in sheet and the course's";
+
+    device.network.serve(ROOT + "/a.css", "p {color: blue}");
+    linkToSheet();
+    showNode("#a");
+    EXPECT_EQ(element("a").computedFormat().color, QColor(Qt::blue));
+    EXPECT_EQ(sheets.parseCount(), 3);
 }
 
 TEST_F(XHTMLRichTextTest, RendersWithoutASheetThatCannotBeLoaded)

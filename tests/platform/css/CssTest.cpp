@@ -97,6 +97,39 @@ TEST(Cascade, InheritsOnlyWhenAsked)
                   {"html {x: 1} p {x: inherit; y: inherit}", "x=1"}});
 }
 
+TEST(Cascade, TakesAnAppendedSheetAsIfItWereParsedInPlace)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"p {x: 1} .b {y: 1}", "p {x: 2; y: 2}"},
+        {"#first {x: 1 !important} p {z: 1}", "#first {x: 2} * {z: 2} p {z: 3}"},
+        {"@media print {p {x: 1}} p {y: 1}", "@media all {p {x: 2}} div, p {y: 2}"},
+        {"p {x: inherit} div {x: 5}", "html {x: 6} @page {} p {"},
+    };
+    const xml::Node first = select(xml::parse(DOCUMENT), "#first").front();
+    const auto styleOf = [&](const StyleSheet& sheet) {
+        const ComputedStyle style = sheet.computedStyle(first);
+        QStringList pairs;
+        for (const auto& [name, value] : style.properties())
+            pairs << name + '=' + value.toString();
+        pairs.sort();
+        return QString("%1 (%2 errors, %3 warnings)")
+            .arg(pairs.join(' '))
+            .arg(sheet.errors().size())
+            .arg(sheet.warnings().size());
+    };
+    for (const auto& [before, after] : cases) {
+        StyleSheet parsed{Context("print")};
+        parsed.parse(before);
+        parsed.parse(after);
+        StyleSheet appended{Context("print")};
+        appended.parse(before);
+        StyleSheet later{Context("print")};
+        later.parse(after);
+        appended.append(later);
+        EXPECT_EQ(styleOf(appended), styleOf(parsed)) << before << " then " << after;
+    }
+}
+
 TEST(Cascade, AppliesMediaRulesByName)
 {
     const QString text = "@media ios {p {a: 1}} @media print, Android {p {b: 1}} @media all {p {c: 1}}"

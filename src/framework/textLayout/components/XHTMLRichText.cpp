@@ -1,6 +1,7 @@
 #include "framework/textLayout/components/XHTMLRichText.h"
 
 #include "framework/textLayout/conversion/XHTMLImporter.h"
+#include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
 #include "framework/textLayout/vo/FlowElementXmlBiMap.h"
 #include "framework/textLayout/vo/XHTML.h"
@@ -132,7 +133,8 @@ void XHTMLRichText::import(const xml::Node& node)
     }
 
     const std::shared_ptr<XHTML> xhtml = m_xhtml;
-    XHTMLImporter importer(stage().shared<RichTextSettings>(), *device().random);
+    XHTMLImporter importer(stage().shared<RichTextSettings>(), stage().shared<StyleSheetCache>(),
+                           *device().random);
     m_node = node;
     m_renderFlow = importer.importToRenderFlow(*xhtml, node).release();
     m_css = importer.getCSS();

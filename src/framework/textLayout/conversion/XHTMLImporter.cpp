@@ -1,9 +1,8 @@
 #include "framework/textLayout/conversion/XHTMLImporter.h"
 
 #include "framework/textLayout/conversion/XHTMLBlockImporter.h"
-#include "framework/textLayout/css/XHTMLCSS.h"
+#include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
-#include "framework/textLayout/stylesheets/DefaultCss.h"
 #include "framework/textLayout/vo/XHTML.h"
 #include "platform/base/Logger.h"
 
@@ -17,9 +16,7 @@ const auto logger = base::Logger::of<XHTMLImporter>();
 
 std::unique_ptr<RenderFlow> XHTMLImporter::importToRenderFlow(const XHTML& document, const xml::Node& node)
 {
-    const auto css = std::make_shared<XHTMLCSS>(DEFAULT_CSS, XHTMLCSSContext(m_settings.media));
-    for (const QString& sheet : document.styleStrings())
-        css->parse(sheet);
+    const auto css = m_sheets.cascade(m_settings.media, document.styleStrings());
     for (const css::Problem& error : css->errors())
         logger.error("CSS parsing: {0} ({1})", error.message, error.cause);
     for (const css::Problem& warning : css->warnings())

@@ -9,13 +9,14 @@ class Random;
 namespace textLayout {
 
 class RenderFlow;
+class StyleSheetCache;
 class XHTMLCSS;
 
 /// Turns a node of a document, styled by the document's sheets, into a tree of render flows.
 class XHTMLImporter {
 public:
-    XHTMLImporter(const RichTextSettings& settings, device::Random& random)
-        : m_settings(settings), m_random(random)
+    XHTMLImporter(const RichTextSettings& settings, StyleSheetCache& sheets, device::Random& random)
+        : m_settings(settings), m_sheets(sheets), m_random(random)
     {
     }
 
@@ -26,6 +27,7 @@ public:
 
 private:
     const RichTextSettings& m_settings;
+    StyleSheetCache& m_sheets;
     device::Random& m_random;
     std::shared_ptr<const XHTMLCSS> m_css;
 };
