@@ -9,7 +9,10 @@ Item {
     required property TOLVAApplication host
 
     BackgroundGradient {
+        objectName: "backgroundGradient"
         anchors.fill: parent
+        Ground.hides: true
+        visible: !Ground.covered
     }
 
     // The sign-in card is centred in the 484 pixels on the right, or in the whole of a narrow window.

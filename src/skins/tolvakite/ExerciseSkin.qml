@@ -1,5 +1,6 @@
 import QtQuick
 import Bandwise.Framework
+import Bandwise.Platform
 import Bandwise.Skins
 
 Rectangle {
@@ -87,6 +88,7 @@ Rectangle {
         objectName: "courseGround"
         anchors.fill: parent
         visible: skin.framed
+        Ground.opaque: skin.groundCovered
         gradient: Gradient {
             GradientStop { position: 0; color: skin.host.backgroundColorTop }
             GradientStop { position: 1; color: skin.host.backgroundColorBottom }

@@ -10,7 +10,11 @@ Rectangle {
 
     required property TitleView host
 
-    color: Theme.paper
+    // The paper lies under every screen, and under every slide between two; a screen that brings its own
+    // ground for the whole window covers it.
+    Ground.hides: true
+    Ground.opaque: true
+    color: Ground.covered ? "transparent" : Theme.paper
 
     // The tabs share one header, which moves to the action bar of the selected one.
     readonly property Item header: TitleHeader {

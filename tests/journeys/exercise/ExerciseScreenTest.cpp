@@ -1,3 +1,4 @@
+#include "app/tolva/view/title/TitleView.h"
 #include "framework/lumio/view/exercise/ExerciseView.h"
 #include "framework/lumio/view/marking/MarkingView.h"
 #include "framework/lumio/vo/Href.h"
@@ -41,6 +42,25 @@ struct ExerciseScreen : ExerciseTest {
                 grounds.append(surface->objectName());
         }
         return grounds;
+    }
+    QQuickItem& backgroundGradient() const
+    {
+        return *stage().root().findChild<QQuickItem*>("backgroundGradient");
+    }
+    /// Which of the window's full grounds are drawn: its gradient, and the title screen's paper.
+    QStringList groundsDrawn() const
+    {
+        QStringList drawn;
+        if (backgroundGradient().isVisible())
+            drawn.append("gradient");
+        if (view<tolva::TitleView>()->skin()->property("color").value<QColor>().alpha() > 0)
+            drawn.append("paper");
+        return drawn;
+    }
+    void drawFrame()
+    {
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&stage(), &frame);
     }
     QStringList readingCoverage() const { return visibleTexts("readingCoverageBar"); }
     /// The answer of the open warning that has no colour of its own at rest.
@@ -217,6 +237,33 @@ TEST_F(ExerciseScreen, UnderTheTextLieOnlyTheCoursesGroundAndThePage)
         EXPECT_EQ(stage().grabWindow(), shown) << kind;
         tapAndSettle("backToMenuButton");
     }
+}
+
+TEST_F(ExerciseScreen, TheWindowsGroundsAreDrawnOnlyWhereNoScreenCoversThem)
+{
+    signIn();
+    EXPECT_THAT(groundsDrawn(), ElementsAre("paper")) << "the home screen lies on the paper";
+    open("1301");
+    EXPECT_THAT(groundsDrawn(), IsEmpty()) << "the exercise brings its own";
+
+    // Moved, as a slide moves it, the exercise leaves room for the paper, which is drawn in that same frame.
+    QQuickItem& exercise = *view<ExerciseView>();
+    exercise.setX(exercise.x() + 10);
+    drawFrame();
+    EXPECT_THAT(groundsDrawn(), ElementsAre("paper"));
+    exercise.setX(exercise.x() - 10);
+    drawFrame();
+    EXPECT_THAT(groundsDrawn(), IsEmpty());
+    tapAndSettle("backToMenuButton");
+    EXPECT_THAT(groundsDrawn(), ElementsAre("paper"));
+
+    // Under the exercise they would change no pixel.
+    open("1301");
+    const QImage shown = stage().grabWindow();
+    backgroundGradient().setVisible(true);
+    view<tolva::TitleView>()->skin()->setProperty("color", QColor("#F6F4EF")); // the paper
+    flush();
+    EXPECT_EQ(stage().grabWindow(), shown);
 }
 
 TEST_F(ExerciseScreen, ABackgroundPictureKeepsAWholeAddressAndResolvesAPartialOne)

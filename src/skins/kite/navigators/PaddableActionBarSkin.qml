@@ -21,6 +21,7 @@ Rectangle {
 
     height: Theme.barHeight
     color: Theme.card
+    Ground.opaque: true
 
     Slot {
         id: title
