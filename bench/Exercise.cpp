@@ -3,6 +3,7 @@
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/vo/Href.h"
 #include "framework/textLayout/components/GapField.h"
+#include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/vo/XHTML.h"
 #include "tests/support/AppTest.h"
 
@@ -43,17 +44,23 @@ public:
         signIn();
         if (stage().rendererInterface()->graphicsApi() != renderer)
             throw base::Error("The window does not draw with the renderer that the figure is for");
-        serve(LONG_ITEM, longExercise());
         serve(EMPTY_ITEM, "<html><body/></html>");
     }
 
+    /// Each time as an exercise that was never opened before: the style text of its own is new to the
+    /// application, which keeps the sheets that it parsed last.
     double open()
     {
+        const QByteArray once = "<style>/* " + QByteArray::number(++m_opens) + " */";
+        serve(LONG_ITEM, QByteArray(m_exercise).replace("<style>", once));
         select(EMPTY_ITEM);
         settle();
+        const int parsed = stage().shared<textLayout::StyleSheetCache>().parseCount();
         const double time = timeToFrame([this] { select(LONG_ITEM); });
         if (views<textLayout::GapField>().size() != GAPS)
             throw base::Error("The exercise did not open");
+        if (stage().shared<textLayout::StyleSheetCache>().parseCount() == parsed)
+            throw base::Error("The exercise's style text was not parsed, as at its first opening");
         return time;
     }
 
@@ -71,6 +78,8 @@ public:
 private:
     static constexpr char LONG_ITEM[] = "1301";
     static constexpr char EMPTY_ITEM[] = "1302";
+    const QByteArray m_exercise = longExercise();
+    int m_opens = 0;
 
     xml::Node menuItem(const QString& id) const
     {
