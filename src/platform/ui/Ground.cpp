@@ -1,7 +1,6 @@
 #include "platform/ui/Ground.h"
 
 #include "platform/base/Connect.h"
-#include "platform/base/Error.h"
 #include "platform/ui/Stage.h"
 
 #include <QQuickItem>
@@ -92,10 +91,9 @@ Ground::Ground(QQuickItem& item) : QObject(&item), m_item(item)
 
 Ground* Ground::qmlAttachedProperties(QObject* object)
 {
+    // QML calls this, and reports a null as an error of the skin that asked.
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item)
-        throw base::Error("Ground is for items only");
-    return new Ground(*item);
+    return item ? new Ground(*item) : nullptr;
 }
 
 void Ground::setOpaque(bool opaque)
