@@ -9,6 +9,11 @@ Item {
     required property LoginView host
     readonly property bool registering: host.currentState === "register"
 
+    onRegisteringChanged: {
+        if (registering && !registration.item)
+            registration.setSource("login/RegisterForm.qml", { host: skin.host });
+    }
+
     LoginHero {
         id: hero
 
@@ -87,11 +92,13 @@ Item {
                 width: card.contentWidth
                 host: skin.host
             }
-            RegisterForm {
+            // Made when the learner first asks to register, and kept, with what was typed into it, after.
+            Loader {
+                id: registration
+
                 objectName: "registerGroup"
                 visible: skin.registering
                 width: card.contentWidth
-                host: skin.host
             }
         }
     }

@@ -189,6 +189,23 @@ TEST_F(LoginScreen, ARegistrationThatFailsKeepsItsForm)
     EXPECT_EQ(textOf("selfRegisterEmail"), MEI);
 }
 
+TEST_F(LoginScreen, MakesTheRegistrationFormOnlyWhenFirstAskedForAndKeepsIt)
+{
+    launch();
+    const auto* login = view<tolva::LoginView>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->skin()->findChild<QObject*>("selfRegisterName"), nullptr);
+    EXPECT_EQ(login->part("selfRegisterName"), nullptr);
+
+    tap("newUserButton");
+    QQuickItem* form = login->part("selfRegisterName");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(sees("registerGroup"));
+    tap("cancelButton");
+    tap("newUserButton");
+    EXPECT_EQ(login->part("selfRegisterName"), form) << "made once";
+}
+
 TEST_F(LoginScreen, ARegistrationWithEmptyFieldsSaysWhichBesideThem)
 {
     launch();

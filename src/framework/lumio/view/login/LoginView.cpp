@@ -110,6 +110,13 @@ void LoginView::registerLearner()
                               .password = password}));
 }
 
+void LoginView::showRegistration()
+{
+    setCurrentState("register");
+    // The skin may make the registration form only now.
+    findNewParts();
+}
+
 void LoginView::forgetPasswordMismatch()
 {
     base::assign(this, m_passwordsDiffer, false, &LoginView::passwordsDifferChanged);

@@ -69,7 +69,7 @@ public:
     /// Sends nothing while a field that the form shows is empty or the two passwords differ; the form then
     /// says so beside the fields, as the server would only turn the learner away.
     Q_INVOKABLE void registerLearner();
-    Q_INVOKABLE void showRegistration() { setCurrentState("register"); }
+    Q_INVOKABLE void showRegistration();
     Q_INVOKABLE void showSignIn() { setCurrentState("normal"); }
     Q_INVOKABLE void forgetPasswordMismatch();
     /// The learner has typed into `name`, which is no longer empty.
