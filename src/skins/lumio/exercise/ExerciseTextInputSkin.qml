@@ -10,7 +10,16 @@ Item {
 
     required property GapField host
 
-    readonly property bool isLit: ((editor.item as Item)?.activeFocus ?? false) || host.dragOver
+    /// The text field, made once the gap is about to take the keyboard. Few gaps ever are, so it is made here
+    /// rather than held in a loader by each of them.
+    property Item editor: null
+    readonly property bool isLit: (editor?.activeFocus ?? false) || host.dragOver
+    readonly property bool isFieldWanted: host.fieldMade
+
+    onIsFieldWantedChanged: {
+        if (isFieldWanted && !editor)
+            editor = Qt.createComponent("GapTextField.qml").createObject(skin, {host: host});
+    }
 
     Item {
         objectName: "group"
@@ -46,14 +55,5 @@ Item {
         color: skin.host.letterColor
         Accessible.role: Accessible.EditableText
         Accessible.name: skin.host.copy("exerciseGap")
-    }
-
-    Loader {
-        id: editor
-
-        readonly property bool isWanted: skin.host.fieldMade
-
-        anchors.fill: parent
-        onIsWantedChanged: setSource(Qt.resolvedUrl("GapTextField.qml"), {host: skin.host})
     }
 }

@@ -9,6 +9,7 @@ T.TextField {
     required property GapField host
 
     objectName: "textDisplay"
+    anchors.fill: parent
     leftPadding: host.textInset
     rightPadding: host.textInset + host.markRoom
     topPadding: host.letterTop

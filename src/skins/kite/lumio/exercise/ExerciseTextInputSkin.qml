@@ -9,7 +9,16 @@ Item {
 
     required property GapField host
 
-    readonly property bool isTyping: (editor.item as Item)?.activeFocus ?? false
+    /// The text field, made once the gap is about to take the keyboard. Few gaps ever are, so it is made here
+    /// rather than held in a loader by each of them.
+    property Item editor: null
+    readonly property bool isTyping: editor?.activeFocus ?? false
+    readonly property bool isFieldWanted: host.fieldMade
+
+    onIsFieldWantedChanged: {
+        if (isFieldWanted && !editor)
+            editor = Qt.createComponent("../../../lumio/exercise/GapTextField.qml").createObject(skin, {host: host});
+    }
 
     Rectangle {
         objectName: "border"
@@ -44,14 +53,5 @@ Item {
         color: skin.host.letterColor
         Accessible.role: Accessible.EditableText
         Accessible.name: skin.host.copy("exerciseGap")
-    }
-
-    Loader {
-        id: editor
-
-        readonly property bool isWanted: skin.host.fieldMade
-
-        anchors.fill: parent
-        onIsWantedChanged: setSource(Qt.resolvedUrl("../../../lumio/exercise/GapTextField.qml"), {host: skin.host})
     }
 }
