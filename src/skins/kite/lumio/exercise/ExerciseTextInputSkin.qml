@@ -20,22 +20,20 @@ Item {
             editor = Qt.createComponent("../../../lumio/exercise/GapTextField.qml").createObject(skin, {host: host});
     }
 
+    // A typed gap's border, and the rule of a drop target that nothing is dragged over: one rectangle, as a gap
+    // only ever shows one of them.
     Rectangle {
-        objectName: "border"
-        anchors.fill: parent
-        visible: skin.host.editable || skin.host.dragOver
-        radius: Math.min(Theme.fieldRadius, height / 4)
-        color: skin.host.dragOver ? Theme.mist : Theme.card
-        border.width: skin.isTyping || skin.host.dragOver ? 2 : 1
+        readonly property bool isRule: !skin.host.editable && !skin.host.dragOver
+
+        objectName: isRule ? "rule" : "border"
+        x: isRule ? -2 : 0
+        y: isRule ? Math.min(skin.height, Math.round(skin.height / 2) + 17) : 0
+        width: skin.width + (isRule ? 1 : 0)
+        height: isRule ? 1 : skin.height
+        radius: isRule ? 0 : Math.min(Theme.fieldRadius, height / 4)
+        color: isRule ? "black" : skin.host.dragOver ? Theme.mist : Theme.card
+        border.width: isRule ? 0 : skin.isTyping || skin.host.dragOver ? 2 : 1
         border.color: skin.isTyping || skin.host.dragOver ? Theme.link : Theme.outline
-    }
-    Rectangle {
-        x: -2
-        y: Math.min(skin.height, Math.round(skin.height / 2) + 17)
-        width: skin.width + 1
-        height: 1
-        visible: !skin.host.editable && !skin.host.dragOver
-        color: "black"
     }
 
     Text {
