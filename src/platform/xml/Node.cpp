@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace xml {
 
@@ -89,10 +90,22 @@ Node Node::cdata(const QString& text)
     return make(Kind::CData, text);
 }
 
+namespace {
+
+std::atomic<quint64> changes;
+
+} // namespace
+
+quint64 Node::changeCount()
+{
+    return changes.load(std::memory_order_relaxed);
+}
+
 Node::Data& Node::writable() const
 {
     if (!m_data)
         throw base::Error("Attempted to change an XML node that does not exist");
+    changes.fetch_add(1, std::memory_order_relaxed);
     return *m_data;
 }
 

@@ -88,6 +88,10 @@ public:
     /// The markup of this node, with no white space added or taken away.
     QString toXmlString() const;
 
+    /// Goes up with each change to an element of any tree: what was worked out from a tree holds for as long
+    /// as this stays the same.
+    static quint64 changeCount();
+
 private:
     struct Data;
     struct Arena;

@@ -3,11 +3,47 @@
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/css/Selector.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace lumio {
 
 namespace {
+
+/// The elements of a document's body by id, kept until any tree changes. An id that two elements carry
+/// names neither. Each question of an exercise looks up its source, more than once, and a long exercise with
+/// many gaps would otherwise walk its whole body for each.
+class IdIndex {
+public:
+    xml::Node find(const xml::Node& documentRoot, const QString& id)
+    {
+        if (documentRoot != m_root || xml::Node::changeCount() != m_changeCount)
+            build(documentRoot);
+        return m_elements.value(id);
+    }
+
+private:
+    xml::Node m_root;
+    quint64 m_changeCount = 0;
+    QHash<QString, xml::Node> m_elements;
+
+    void build(const xml::Node& documentRoot)
+    {
+        m_root = documentRoot;
+        m_changeCount = xml::Node::changeCount();
+        m_elements.clear();
+        for (const xml::Node& node : documentRoot.child("body").descendants()) {
+            if (!node.hasAttribute(u"id"))
+                continue;
+            const QString id = node.attribute(u"id");
+            if (const auto entry = m_elements.find(id); entry != m_elements.end())
+                *entry = xml::Node();
+            else
+                m_elements.insert(id, node);
+        }
+    }
+};
 
 template <class Item>
 void append(std::vector<Item>& list, const std::vector<Item>& more)
@@ -41,11 +77,10 @@ xml::NodeList Model::sourceToNodes(const xml::Node& documentRoot, const QString&
             return css::select(documentRoot, open.sliced(brace + 1));
     }
 
-    xml::NodeList nodes = documentRoot.child("body").descendants();
-    std::erase_if(nodes, [&](const xml::Node& node) {
-        return node.attribute(u"id") != source || !node.hasAttribute(u"id");
-    });
-    return nodes.size() == 1 ? nodes : xml::NodeList();
+    static thread_local IdIndex index;
+    if (const xml::Node node = index.find(documentRoot, source))
+        return {node};
+    return {};
 }
 
 AnswerList Model::getPossibleAnswersForNode(const xml::Node& node) const

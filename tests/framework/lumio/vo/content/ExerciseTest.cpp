@@ -42,6 +42,29 @@ TEST(Exercise, ResolvesSourcesByIdOrBySelector)
         EXPECT_EQ(idsOf(Model::sourceToNodes(*exercise, source)), ids) << source;
 }
 
+TEST(Exercise, ResolvesSourcesByIdAsTheDocumentChanges)
+{
+    const auto exercise = exerciseWith("");
+    const auto resolved = [&] {
+        QStringList ids;
+        for (const char* source : {"b", "renamed", "word", "twice"})
+            ids << idsOf(Model::sourceToNodes(*exercise, source));
+        return ids.join('|');
+    };
+    ASSERT_EQ(resolved(), "b||word|");
+    const xml::Node b = Model::sourceToNodes(*exercise, "b").front();
+    const xml::Node section = b.parent();
+
+    b.setAttribute("id", "renamed");
+    EXPECT_EQ(resolved(), "|renamed|word|");
+    section.append(xml::Node::element("p")).setAttribute("id", "word");
+    EXPECT_EQ(resolved(), "|renamed||") << "a second element with the id names neither";
+    section.elements("p").front().remove();
+    EXPECT_EQ(resolved(), "|renamed||twice");
+    b.remove();
+    EXPECT_EQ(resolved(), "|||twice") << "an element taken out of the body is no source";
+}
+
 TEST(Exercise, ScoresAnswers)
 {
     const std::tuple<QString, int, const char*> cases[] = {{"score='2.7'", 2, "correct"},
