@@ -9,13 +9,23 @@ Item {
     property string path
     property alias fillMode: image.fillMode
 
+    readonly property size drawnSize: Qt.size(Math.ceil(width * Theme.pixelRatio), Math.ceil(height * Theme.pixelRatio))
+
+    // Each change of the size draws the artwork again, and a source without a size would draw it at its own
+    // size first: the size goes first, both sides at once, and the source follows once both are known.
+    function draw() {
+        image.sourceSize = drawnSize;
+        image.source = path && drawnSize.width > 0 && drawnSize.height > 0 ? "../../" + path : "";
+    }
+
+    onDrawnSizeChanged: draw()
+    onPathChanged: draw()
+    Component.onCompleted: draw()
+
     Image {
         id: image
 
         anchors.fill: parent
-        source: picture.path && width > 0 && height > 0 ? "../../" + picture.path : ""
-        sourceSize.width: Math.ceil(width * Theme.pixelRatio)
-        sourceSize.height: Math.ceil(height * Theme.pixelRatio)
         fillMode: Image.PreserveAspectFit
     }
 }
