@@ -1,3 +1,4 @@
+#include "bench/Display.h"
 #include "bench/Figure.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Paths.h"
@@ -90,11 +91,7 @@ public:
             if (source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
                 copy.write(source.readAll().replace("http://127.0.0.1:8642", m_server.url("").toUtf8()));
         }
-        // Xvfb may complain of displays that are taken before it names its own.
-        QString line;
-        while (!line.contains(QRegularExpression("^\\d+$")))
-            line = m_display.await(QRegularExpression("\n"));
-        m_environment.insert("DISPLAY", ':' + line);
+        m_environment.insert("DISPLAY", m_display.name());
         m_environment.insert("HOME", m_home.path());
         m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
         m_environment.insert("LC_ALL", "C.UTF-8");
@@ -147,9 +144,7 @@ private:
 
     devserver::TestServer m_server{devserver::TestServer::quickOptions(support::sourcePath("sample"))};
     QTemporaryDir m_home;
-    Program m_display{"Xvfb",
-                      {"-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"},
-                      QProcessEnvironment::systemEnvironment()};
+    bench::Display m_display;
     QProcessEnvironment m_environment;
 };
 

@@ -1,5 +1,5 @@
+#include "bench/Display.h"
 #include "bench/Figure.h"
-#include "platform/base/Error.h"
 #include "tests/support/Environment.h"
 
 #include <QGuiApplication>
@@ -27,43 +27,13 @@ bench::Figure::Renderer ownRenderer()
                                                        : bench::Figure::Renderer::Software;
 }
 
-/// An X display of its own, ended with this object. Started here rather than by a wrapper script, which can
-/// leave its server running when it fails to clean up after itself.
-class Display {
-public:
-    Display()
-    {
-        m_server.setStandardErrorFile(QProcess::nullDevice());
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        while (!m_server.canReadLine()) {
-            if (!m_server.waitForReadyRead(30000))
-                throw base::Error("Xvfb did not start a display");
-        }
-        m_name = ':' + QString::fromLatin1(m_server.readLine().trimmed());
-    }
-    ~Display()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-
-    const QString& name() const { return m_name; }
-
-private:
-    QProcess m_server;
-    QString m_name;
-};
-
 /// A figure that draws otherwise than this process is measured by a copy of this program that draws so: with
 /// OpenGL on a display of its own, or in software off the screen. Its line goes to the output as it stands.
 Outcome measureElsewhere(const bench::Figure& figure)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString program = QCoreApplication::applicationFilePath();
-    std::optional<Display> display;
+    std::optional<bench::Display> display;
     if (figure.renderer == bench::Figure::Renderer::OpenGL) {
         display.emplace();
         environment.insert("DISPLAY", display->name());
