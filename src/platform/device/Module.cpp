@@ -11,10 +11,12 @@ QFunctionPointer moduleEntry(const QString& module, const char* entry)
 {
     // A module is never unloaded: what it made may live as long as the application.
     QLibrary library(QCoreApplication::applicationDirPath() + '/' + module);
-    if (const QFunctionPointer found = library.resolve(entry))
+    const base::Logger logger("com.quillonworks.device.Module");
+    if (const QFunctionPointer found = library.resolve(entry)) {
+        logger.debug("Loaded the module {0}", module);
         return found;
-    base::Logger("com.quillonworks.device.Module")
-        .error("The module {0} is missing: {1}", module, library.errorString());
+    }
+    logger.error("The module {0} is missing: {1}", module, library.errorString());
     return nullptr;
 }
 

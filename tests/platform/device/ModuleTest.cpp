@@ -64,13 +64,28 @@ TEST(Modules, LeaveTheProgramUntilItsSignInScreenIsShown)
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(support::buildPath("bin/bandwise"), {"--config-dir", home.path()});
 
+    // The program's log says when it loads a module, in order with the rest of its log, so that no race
+    // with the test can hide a module that the start loads. The record proxy sets up the microphone half a
+    // second after the start, which is the media module's first use; a slow machine may come to it before
+    // the sign-in screen.
     QByteArray output;
-    ASSERT_TRUE(support::waitUntil([&] {
-        output += program.readAll();
-        return output.contains("state_login") || program.state() == QProcess::NotRunning;
-    }));
+    const auto readUntil = [&](const QByteArray& line) {
+        return support::waitUntil([&] {
+            output += program.readAll();
+            return output.contains(line) || program.state() == QProcess::NotRunning;
+        });
+    };
+    ASSERT_TRUE(readUntil("state_login"));
     ASSERT_TRUE(output.contains("state_login")) << output.toStdString();
-    EXPECT_THAT(loadedOnFirstUseIn(program.processId()), testing::IsEmpty());
+    const QByteArray start = output.left(output.indexOf("state_login"));
+    const qsizetype microphone = start.indexOf("Setting up the microphone");
+    EXPECT_FALSE(start.left(microphone < 0 ? start.size() : microphone).contains("Loaded the module"))
+        << output.toStdString();
+    EXPECT_FALSE(start.contains("Loaded the module bandwise-keychain")) << output.toStdString();
+
+    // And the microphone's set-up does load the media module, so that the log above is one to trust.
+    ASSERT_TRUE(readUntil("Loaded the module bandwise-media")) << output.toStdString();
+    EXPECT_THAT(loadedOnFirstUseIn(program.processId()), testing::Contains("libQt6Multimedia.so"));
     program.kill();
     program.waitForFinished();
 }

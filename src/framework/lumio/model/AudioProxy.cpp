@@ -1,6 +1,7 @@
 #include "framework/lumio/model/AudioProxy.h"
 
 #include "platform/base/Connect.h"
+#include "platform/base/Logger.h"
 #include "platform/base/Numbers.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@ using namespace RecorderNotifications;
 
 namespace {
 
+const auto logger = base::Logger::of<AudioProxy>();
 constexpr auto FIRST_SET_UP_DELAY = 500ms;
 /// Playing resumes at a multiple of this many values.
 constexpr qsizetype RESUME_GRAIN = 1024;
@@ -43,7 +45,10 @@ void AudioProxy::onRegister()
     base::on(microphone, &audio::Microphone::mutedChanged, this, [this] { onMicrophoneStatus(); });
     base::on(microphone, &audio::Microphone::permissionAnswered, this,
              [this, microphone] { m_recordEnabled = microphone->isPermitted() && setMicrophone(); });
-    device().scheduler->after(FIRST_SET_UP_DELAY, this, [this] { setMicrophone(); });
+    device().scheduler->after(FIRST_SET_UP_DELAY, this, [this] {
+        logger.debug("Setting up the microphone of {0}", proxyName());
+        setMicrophone();
+    });
 }
 
 qsizetype AudioProxy::sanitizeSamplePosition(double index)
