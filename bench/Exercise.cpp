@@ -101,15 +101,28 @@ private:
     /// that is timed. A learner's screen has shown every frame drawn before the tap.
     double timeToFrame(const std::function<void()>& action)
     {
-        stage().update();
-        QEvent shown(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&stage(), &shown);
+        showFrame();
         return bench::timed([&] {
             action();
             support::processEvents();
             QEvent frame(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(&stage(), &frame);
         });
+    }
+
+    /// A frame that the window asks the platform for and draws when asked, as every frame on a learner's
+    /// screen is. One drawn unasked would leave the request behind, and the frame that answers it would
+    /// fall into the timed action: a frame of the screen before it, billed to it.
+    void showFrame()
+    {
+        int shown = 0;
+        const auto counting =
+            QObject::connect(&stage(), &QQuickWindow::frameSwapped, &stage(), [&] { ++shown; });
+        stage().update();
+        const bool isShown = support::waitUntil([&] { return shown > 0; });
+        QObject::disconnect(counting);
+        if (!isShown)
+            throw base::Error("The window drew no frame");
     }
 };
 
