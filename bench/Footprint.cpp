@@ -6,9 +6,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 // The shipped program is measured from outside, under Xvfb, by the frames that Qt reports in its log.
 namespace {
@@ -63,6 +68,27 @@ public:
         QFile statistics(QString("/proc/%1/statm").arg(m_process.processId()));
         statistics.open(QIODevice::ReadOnly);
         return statistics.readAll().split(' ').value(1).toDouble();
+    }
+
+    /// Resident kilobytes by what is mapped: a file by its name, or the kernel's name for the rest, such as
+    /// "[heap]"; mappings without one are "[anonymous]", which holds the heaps of all threads but the first.
+    QMap<QString, double> residentByMapping() const
+    {
+        QFile maps(QString("/proc/%1/smaps").arg(m_process.processId()));
+        maps.open(QIODevice::ReadOnly | QIODevice::Text);
+        QMap<QString, double> resident;
+        QString mapping;
+        for (QByteArray line; !(line = maps.readLine()).isEmpty();) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+                const QString name =
+                    fields.size() > 5 ? QString::fromUtf8(line.mid(line.indexOf(fields[5])).trimmed()) : "";
+                mapping = name.isEmpty() ? "[anonymous]" : name.section('/', -1);
+            } else if (fields[0] == "Rss:") {
+                resident[mapping] += fields.value(1).toDouble();
+            }
+        }
+        return resident;
     }
 
 private:
@@ -168,16 +194,40 @@ const bench::Figure startup("startup", 1.3, [] { return startupOn(Desk::Renderer
 const bench::Figure startupInSoftware("startup-software", bench::NO_TARGET,
                                       [] { return startupOn(Desk::Renderer::Software); });
 
+/// The mappings whose resident memory differs most between the two programs, largest first, where it helps to
+/// know what a figure is made of.
+void showLargestDifferences(const QMap<QString, double>& subject, const QMap<QString, double>& baseline)
+{
+    if (!qEnvironmentVariableIsSet("BANDWISE_BENCH_LOG"))
+        return;
+    QStringList names = subject.keys() + baseline.keys();
+    names.removeDuplicates();
+    const auto difference = [&](const QString& name) { return subject.value(name) - baseline.value(name); };
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return std::abs(difference(a)) > std::abs(difference(b));
+    });
+    std::fprintf(stderr, "  %-50s %10s %10s %10s\n", "resident kB in the last round", "subject", "baseline",
+                 "difference");
+    for (const QString& name : names.first(std::min<qsizetype>(names.size(), 16)))
+        std::fprintf(stderr, "  %-50s %10.0f %10.0f %+10.0f\n", qPrintable(name.left(50)),
+                     subject.value(name), baseline.value(name), difference(name));
+}
+
 double memoryOn(Desk::Renderer renderer)
 {
     const Desk desk(renderer);
-    const auto residentOn = [&](Launch launch) {
+    const auto residentOn = [&](Launch launch, QMap<QString, double>& mappings) {
         const auto program = (desk.*launch)();
         program->framesDuring(SETTLING_TIME);
+        mappings = program->residentByMapping();
         return program->residentPages();
     };
-    return bench::medianRatio([&] { return residentOn(&Desk::homeScreen); },
-                              [&] { return residentOn(&Desk::emptyWindow); }, 3);
+    QMap<QString, double> home;
+    QMap<QString, double> empty;
+    const double ratio = bench::medianRatio([&] { return residentOn(&Desk::homeScreen, home); },
+                                            [&] { return residentOn(&Desk::emptyWindow, empty); }, 3);
+    showLargestDifferences(home, empty);
+    return ratio;
 }
 
 const bench::Figure memory("memory", 1.4, [] { return memoryOn(Desk::Renderer::OpenGL); });
