@@ -3,6 +3,8 @@
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "framework/textLayout/components/GapField.h"
+#include "framework/textLayout/components/XHTMLRichText.h"
+#include "framework/textLayout/rendering/RenderFlow.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
 
 #include <QFontMetricsF>
@@ -417,6 +419,30 @@ TEST_F(Answering, TickingAWordLeavesTheTextBelowWhereItWas)
     settle();
     EXPECT_EQ(iconAt("it"), "correct");
     EXPECT_EQ(boundsOf("below"), below);
+}
+
+// A tap waits for the text to be laid out before its frame: the choice and its mark are laid out together.
+TEST_F(Answering, ATapChoosesAndMarksAnAnswerWithOneLayout)
+{
+    openOwn(R"(<questions><MultipleChoiceQuestion><answer source="yes" correct="true"/><answer source="no"/>
+               </MultipleChoiceQuestion></questions>)",
+            R"(<section id="body"><p><span id="yes">Yes</span><tab/><span id="no">No</span></p>
+               <p>and a paragraph after them</p></section>)");
+    textLayout::RenderFlow& body =
+        *qobject_cast<textLayout::XHTMLRichText*>(&item("bodyRichText"))->renderFlow();
+    int layouts = 0;
+    QObject::connect(&body, &textLayout::RenderFlow::renderFlowUpdateComplete, &body,
+                     [&](textLayout::FloatableTextFlow* flow) { layouts += flow == &body.flow(); });
+    for (const auto& [id, icon] : {std::pair("no", "incorrect"), {"yes", "correct"}}) {
+        layouts = 0;
+        QTest::mouseClick(&stage(), Qt::LeftButton, {}, pointOf(id).toPoint());
+        EXPECT_EQ(layouts, 1) << id;
+        settle();
+        EXPECT_TRUE(hasClass(id, "selected")) << id;
+        EXPECT_EQ(iconAt(id), icon);
+    }
+    EXPECT_FALSE(hasClass("no", "selected"));
+    EXPECT_EQ(iconAt("no"), "");
 }
 
 TEST_F(Answering, TapsOnOtherTextAreMistakesUntilMarking)

@@ -83,9 +83,8 @@ void XHTMLExerciseMediator::handleNotification(const mvc::Notification& note)
 void XHTMLExerciseMediator::showAnswer(ExerciseProxy& run, const QuestionAnswered& answered)
 {
     const AnswerMap answers = run.getShownAnswerMap(*answered.question);
-    view().selectAnswerMap(*answered.question, answers);
-    if (!answered.delayedMarking && !view().exercise()->hasNoMarking())
-        view().markAnswerMap(*answered.question, answers);
+    view().showAnswer(*answered.question, answers,
+                      !answered.delayedMarking && !view().exercise()->hasNoMarking());
 }
 
 void XHTMLExerciseMediator::showCorrectAnswers(ExerciseProxy& run)

@@ -225,23 +225,37 @@ void XHTMLExerciseView::onSectionClick(XHTMLRichText& section, QPointF position,
     tweens.addTween(*icon, {{"opacity", 1}}, {.time = 600ms, .onComplete = fadeOut});
 }
 
-void XHTMLExerciseView::selectAnswerMap(const Question& question, const AnswerMap& answers)
+void XHTMLExerciseView::showAnswer(const Question& question, const AnswerMap& answers, bool marks)
+{
+    TextFlowDamageAccumulator damage(*exercise());
+    select(question, answers, damage);
+    if (marks)
+        mark(question, answers, false, damage);
+    damage.updateDamagedTextFlows();
+}
+
+void XHTMLExerciseView::select(const Question& question, const AnswerMap& answers,
+                               TextFlowDamageAccumulator& damage)
 {
     if (!question.isSelectable())
         return;
-
-    TextFlowDamageAccumulator damage(*exercise());
     for (const xml::Node& node : answerNodes(*exercise(), question))
         damage.change(node, {Answer::SELECTED});
     if (!answers.isEmpty())
         damage.change(answers.keys().front(), {}, {Answer::SELECTED});
-    damage.updateDamagedTextFlows();
 }
 
 void XHTMLExerciseView::markAnswerMap(const Question& question, const AnswerMap& answers, bool showing)
 {
+    TextFlowDamageAccumulator damage(*exercise());
+    mark(question, answers, showing, damage);
+    damage.updateDamagedTextFlows();
+}
+
+void XHTMLExerciseView::mark(const Question& question, const AnswerMap& answers, bool showing,
+                             TextFlowDamageAccumulator& damage)
+{
     const Exercise& exercise = *this->exercise();
-    TextFlowDamageAccumulator damage(exercise);
     if (question.isMutuallyExclusive() && !answers.isEmpty()) {
         for (const xml::Node& node : answerNodes(exercise, question)) {
             setIcon(exercise, node);
@@ -265,7 +279,6 @@ void XHTMLExerciseView::markAnswerMap(const Question& question, const AnswerMap&
         if (question.type() == Question::TARGET_SPOTTING_QUESTION)
             damage.change(key, {}, {"disabled"});
     }
-    damage.updateDamagedTextFlows();
 }
 
 void XHTMLExerciseView::showInControl(const xml::Node& key, const Answer& answer, bool showing)

@@ -30,9 +30,11 @@ public:
     /// Null until the document has arrived.
     std::shared_ptr<Exercise> exercise() const;
 
-    void selectAnswerMap(const Question& question, const AnswerMap& answers);
     /// With `showing`, the answers are the correct ones, which take the place of the learner's.
     void markAnswerMap(const Question& question, const AnswerMap& answers, bool showing = false);
+    /// What the learner has just answered: selected and, with `marks`, marked, with the text that the two
+    /// change laid out once, as a tap waits for that before its frame.
+    void showAnswer(const Question& question, const AnswerMap& answers, bool marks);
     /// Locks all answers; or unlocks them and clears their marks for a new try.
     void setExerciseMarked(bool marked);
     /// Takes the icon from each selected answer that is not the one that counted.
@@ -65,6 +67,9 @@ private:
     /// The taps that land on plain text of the section that the exercise names count as wrong answers.
     void listenForIncorrectClicks(bool listen);
     std::optional<QString> incorrectClickSection() const;
+    void select(const Question& question, const AnswerMap& answers, TextFlowDamageAccumulator& damage);
+    void mark(const Question& question, const AnswerMap& answers, bool showing,
+              TextFlowDamageAccumulator& damage);
     void showInControl(const xml::Node& key, const Answer& answer, bool showing);
     void onSectionClick(textLayout::XHTMLRichText& section, QPointF position, bool isOnText);
 
