@@ -208,12 +208,37 @@ void FlowItem::paintVisiblePart()
     for (Strip& strip : m_strips) {
         if (!strip.rectangle.intersects(stale))
             continue;
-        strip.image = render(strip.rectangle, m_paintedScale, Qt::transparent,
-                             [&](QPainter& painter) { paint(painter, strip.rectangle); });
+        paintStrip(strip, stale);
         strip.bands = bandsOf(strip.image);
         strip.needsUpload = true;
         update();
     }
+}
+
+/// A strip that has a picture is painted again only where it is stale: a tap changes a word or two, and the
+/// lines of the whole strip would cost many times as much to draw again.
+void FlowItem::paintStrip(Strip& strip, const QRectF& stale) const
+{
+    const double scale = m_paintedScale;
+    // On whole pixels, so that the pixels inside are drawn as in a picture of the whole strip.
+    const QRect pixels =
+        QRectF((stale.topLeft() - strip.rectangle.topLeft()) * scale, stale.size() * scale).toAlignedRect() &
+        strip.image.rect();
+    if (strip.image.isNull() || pixels == strip.image.rect()) {
+        strip.image = render(strip.rectangle, scale, Qt::transparent,
+                             [&](QPainter& painter) { paint(painter, strip.rectangle); });
+        return;
+    }
+    const QRectF area(strip.rectangle.topLeft() + QPointF(pixels.topLeft()) / scale,
+                      QSizeF(pixels.size()) / scale);
+    QPainter painter(&strip.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-strip.rectangle.topLeft());
+    painter.setClipRect(area);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paint(painter, area);
 }
 
 /// A picture that was painted in the middle of a slide or a scroll would stay blurred where that ends.

@@ -77,6 +77,7 @@ private:
     void showPressed(FlowLeafElement& leaf, bool pressed);
     void paintVisiblePart();
     bool hasSettledBetweenPixels();
+    void paintStrip(Strip& strip, const QRectF& stale) const;
     void cutStrips(const QRectF& area, const QRectF& visible, double scale);
     void paintReserve();
     static QRectF placeOf(const Strip& strip, const QRect& band);

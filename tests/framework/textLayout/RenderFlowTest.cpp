@@ -243,6 +243,33 @@ TEST_F(RenderFlowTest, DrawsOnlyTheRowsAndWidthsThatHoldSomethingAndAllOfThem)
     EXPECT_EQ(drawn.size(), 3);
 }
 
+/// A change paints its own area again, not its whole strip, and the window shows what a picture of the whole
+/// text would, also where the text stands between pixels.
+TEST_F(RenderFlowTest, ShowsAChangedWordAsThoughTheWholeTextWerePaintedAgain)
+{
+    for (const double scale : {1.0, 1.37}) {
+        SCOPED_TRACE(scale);
+        render(FIXED_FONT + ".marked {color: lime; background-color: navy}",
+               "<p>1111 2222 3333 4444 5555 6666 7777 8888 <span id='word'>9999</span> 1111 2222 3333 4444 "
+               "5555 6666 7777 8888 9999 1111 2222</p><p>4444 5555</p>",
+               300);
+        richText->setScale(scale);
+        flush();
+        XHTML::addClass(document->getElementById("word"), "marked");
+        TxlUtil::markFlowElementFormatChanged(element("word"));
+        element("word").getTextFlow()->update();
+        flush();
+        const QImage changed = stage().grabWindow();
+
+        // Laid out at another width and back, which paints all of it again.
+        richText->setWidth(299);
+        flush();
+        richText->setWidth(300);
+        flush();
+        EXPECT_TRUE(stage().grabWindow() == changed);
+    }
+}
+
 TEST_F(RenderFlowTest, SurvivesBoxesNestedAThousandDeep)
 {
     const QString markup = QString("<div>").repeated(1000) + QString("</div>").repeated(1000);
