@@ -45,6 +45,13 @@ Item {
         }
     }
 
+    // While the loading screen waits on the server, the renderer makes ready to draw the sign-in screen's texts.
+    TextWarmUp {
+        objectName: "textWarmUp"
+        anchors.centerIn: parent
+        visible: skin.host.currentState === "loading"
+    }
+
     Slot {
         objectName: "bodyGroup"
         anchors.fill: parent

@@ -108,6 +108,29 @@ TEST_F(LoginScreen, IsMadeWhileTheAccountIsOnItsWayAndShownAsItWasMade)
     EXPECT_EQ(appState(), "title");
 }
 
+TEST_F(LoginScreen, TheLoadingScreenDrawsOneLetterThatNobodySeesUntilTheSignInScreenShows)
+{
+    server.hold("getIPMatch");
+    launch();
+    ASSERT_EQ(appState(), "loading");
+    QQuickItem& letter = item("textWarmUp");
+    EXPECT_FALSE(letter.property("text").toString().isEmpty());
+    EXPECT_GT(letter.width(), 0);
+    EXPECT_EQ(letter.property("color").value<QColor>().alpha(), 0);
+    for (const QQuickItem* level = &letter; level; level = level->parentItem())
+        EXPECT_EQ(level->opacity(), 1) << "a letter under no opacity is not drawn at all";
+
+    const QImage shown = screenshot("loading-warm-up");
+    letter.setVisible(false);
+    EXPECT_EQ(screenshot("loading-without-warm-up"), shown) << "the letter leaves no mark";
+    letter.setVisible(true);
+
+    server.restore("getIPMatch");
+    flush();
+    ASSERT_EQ(appState(), "login");
+    EXPECT_FALSE(sees("textWarmUp")) << "the sign-in screen draws it no more";
+}
+
 TEST_F(LoginScreen, ADeviceWithoutAKeyringAsksAgain)
 {
     signIn();
