@@ -240,7 +240,7 @@ void SkinnableComponent::enterStage()
         return;
 
     invalidateProperties();
-    if (!std::exchange(m_skinRequested, true))
+    if (!m_isSkinHeld && !std::exchange(m_skinRequested, true))
         base::guarded([this] { attachSkin(); });
     base::guarded([this] { onAddedToStage(); });
     emit addedToStage();
@@ -268,6 +268,16 @@ void SkinnableComponent::prepareSkin(Stage& stage)
     // The texts are there from the start, so that they are laid out once.
     inheritCopySource();
     base::guarded([this] { attachSkin(); });
+}
+
+void SkinnableComponent::attachHeldSkin()
+{
+    if (!std::exchange(m_isSkinHeld, false) || !m_onStage || std::exchange(m_skinRequested, true))
+        return;
+    base::guarded([this] { attachSkin(); });
+    // As they would have on arrival, had the skin come with it.
+    if (m_admitsChildren)
+        forEachInner(*this, [](SkinnableComponent& inner) { inner.updateMembership(); });
 }
 
 void SkinnableComponent::attachSkin()

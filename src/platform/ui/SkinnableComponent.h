@@ -21,9 +21,9 @@ class Stage;
 ///
 /// A component is on the stage while it is in the stage's item tree, visible or not. Parents arrive and
 /// leave before their children. On arrival: the stage reports it (so its mediator is made), then, the first
-/// time, the skin and its parts (unless `prepareSkin` made them earlier), then `onAddedToStage`; the property
-/// pass and creation complete follow in the same turn of the event loop. On leaving: the stage reports it,
-/// then `onRemovedFromStage`.
+/// time, the skin and its parts (unless `prepareSkin` made them earlier or `holdSkin` holds them back), then
+/// `onAddedToStage`; the property pass and creation complete follow in the same turn of the event loop. On
+/// leaving: the stage reports it, then `onRemovedFromStage`.
 ///
 /// Dispose of a component with `deleteLater`, never with `delete`.
 class SkinnableComponent : public QQuickItem {
@@ -83,8 +83,8 @@ public:
     /// Makes the skin on `stage` ahead of the first arrival, for a screen that is about to be shown, so that
     /// the arrival need not wait for it. The components inside the skin still arrive with this one.
     void prepareSkin(Stage& stage);
-    /// Null before the first arrival or `prepareSkin`, and for a component that the style sheet gives no
-    /// skin.
+    /// Null before the first arrival or `prepareSkin`, for a component that the style sheet gives no skin,
+    /// and while the skin is held back.
     QQuickItem* skin() const { return m_skin; }
     /// The object of the skin with that `objectName`; null when the skin has none of that class.
     template <class Part = QQuickItem>
@@ -119,6 +119,13 @@ signals:
     void copyChanged();
 
 protected:
+    /// Keeps the first arrival from making the skin, until `attachHeldSkin`: for a control of which a screen
+    /// holds dozens but shows a few at a time. Call it before the first arrival.
+    void holdSkin() { m_isSkinHeld = true; }
+    bool isSkinHeld() const { return m_isSkinHeld; }
+    /// Makes the skin that was held back, at once if this is on the stage, else on its next arrival.
+    void attachHeldSkin();
+
     /// "print" selects a printing skin.
     virtual QString skinMedia() const { return "screen"; }
     /// Once: `part` works from here on. The components inside the skin arrive afterwards.
@@ -166,6 +173,7 @@ private:
     bool m_admitsChildren = false;
     bool m_retired = false;
     bool m_skinRequested = false;
+    bool m_isSkinHeld = false;
     bool m_passQueued = false;
     bool m_creationComplete = false;
 };

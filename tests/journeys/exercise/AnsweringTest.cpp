@@ -1,3 +1,4 @@
+#include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/LumioApplication.h"
 #include "framework/lumio/view/exercise/ExerciseView.h"
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
@@ -297,6 +298,72 @@ TEST_F(LightGaps, AGapLooksTheSameBeforeItsFieldIsMadeAndAfterItIsLeft)
     key(Qt::Key_Return);
     ASSERT_TRUE(sees("a/textDisplay"));
     EXPECT_EQ(screenshot("gaps-after-typing").copy(inWindow("a")), before);
+}
+
+/// A gap in the first line and one a few screens further down, under delayed marking, watched in every frame.
+struct FarGaps : ExerciseTest {
+    /// For each gap in the first frame that holds any, whether it had its look in that frame.
+    QMap<QString, bool> skinnedInFirstFrame;
+    /// The gaps that were in the window in a frame without their look.
+    QSet<QString> unseen;
+
+    FarGaps()
+    {
+        signIn();
+        QObject::connect(
+            &stage(), &QQuickWindow::beforeSynchronizing, &stage(),
+            [this] {
+                const bool isFirst = skinnedInFirstFrame.isEmpty();
+                for (const textLayout::GapField* gap : views<textLayout::GapField>()) {
+                    if (isFirst)
+                        skinnedInFirstFrame.insert(gap->objectName(), gap->skin() != nullptr);
+                    if (!gap->skin() &&
+                        gap->mapRectToScene(gap->boundingRect()).intersects({{}, stage().size()}))
+                        unseen.insert(gap->objectName());
+                }
+            },
+            Qt::DirectConnection);
+        QString filler;
+        for (int paragraph = 0; paragraph < 40; ++paragraph)
+            filler += "<p>Many people grow vegetables on the roofs of tall buildings in the city.</p>";
+        openOwn(
+            QString(DELAYED) + R"(<questions>
+                    <GapFillQuestion source="near"><answer value="cat" correct="true"/></GapFillQuestion>
+                    <GapFillQuestion source="far"><answer value="dog" correct="true"/></GapFillQuestion>
+                    </questions>)",
+            R"(<section id="body"><p class="question">The <input id="near" value="kitten"/> sleeps.</p>)" +
+                filler + R"(<p class="question">The <input id="far" value="puppy"/> barks.</p></section>)");
+    }
+};
+
+TEST_F(FarGaps, AGapBelowTheWindowHasItsLookStraightAfterTheFirstFrameAndIsTypedInOnceScrolledTo)
+{
+    ASSERT_EQ(skinnedInFirstFrame.keys(), QStringList({"far", "near"}));
+    EXPECT_FALSE(skinnedInFirstFrame["far"]) << "a gap below the window waits for the first frame";
+
+    // Again from another exercise on the same screen, which shows the gap in the first line at once rather
+    // than sliding in.
+    send({LXNotifications::SELECTED_NODE_CHANGE, menuNode("1302")});
+    settle();
+    skinnedInFirstFrame.clear();
+    send({LXNotifications::SELECTED_NODE_CHANGE, menuNode("1301")});
+    settle();
+    EXPECT_EQ(skinnedInFirstFrame, (QMap<QString, bool>{{"far", false}, {"near", true}}));
+    EXPECT_NE(static_cast<textLayout::GapField&>(item("far")).skin(), nullptr);
+    EXPECT_EQ(shownIn("near"), "kitten");
+
+    reveal("far");
+    screenshot("gap-below-the-window");
+    EXPECT_EQ(shownIn("far"), "puppy");
+    tapNode("far");
+    ASSERT_TRUE(sees("far/textDisplay"));
+    EXPECT_TRUE(item("far/textDisplay").hasActiveFocus());
+    key(Qt::Key_End);
+    type("ies");
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownIn("far"), "puppyies");
+    EXPECT_EQ(mark(), "0/1/1");
+    EXPECT_THAT(unseen, IsEmpty()) << "no frame shows the place of a gap without the gap";
 }
 
 TEST_F(Answering, TheFirstTapOnAWrongWordOpensItForTyping)

@@ -19,6 +19,7 @@ constexpr qreal CLEARANCE = 50;
 GapField::GapField(bool isEditable) : m_isEditable(isEditable)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    holdSkin();
     connect(this, &GapField::stylesChanged, this, &GapField::lettersChanged);
     connect(this, &GapField::baselineOffsetChanged, this, &GapField::lettersChanged);
 }
@@ -71,6 +72,24 @@ void GapField::onSkinAttached()
     });
 }
 
+void GapField::onAddedToStage()
+{
+    // Where it stands is only sure once the frame that shows it lays the screen out.
+    if (isSkinHeld())
+        polish();
+}
+
+void GapField::updatePolish()
+{
+    if (!isSkinHeld() || !window())
+        return;
+    if (mapRectToScene(boundingRect()).intersects(QRectF({}, window()->size())))
+        return base::guarded([this] { attachHeldSkin(); });
+    // After this frame, as the strips of the text around it are painted.
+    QMetaObject::invokeMethod(
+        this, [this] { base::guarded([this] { attachHeldSkin(); }); }, Qt::QueuedConnection);
+}
+
 void GapField::makeField()
 {
     if (m_field || !skin())
@@ -85,7 +104,11 @@ void GapField::makeField()
 
 void GapField::edit()
 {
-    if (!m_isEditable || !skin())
+    if (!m_isEditable)
+        return;
+    // Told to take the keyboard before the frame that would have made its skin.
+    attachHeldSkin();
+    if (!skin())
         return;
     makeField();
     m_field->forceActiveFocus(Qt::MouseFocusReason);

@@ -10,7 +10,9 @@ namespace textLayout {
 ///
 /// An exercise has dozens of gaps, and a learner types in few of them: until a gap is about to take the
 /// keyboard, its skin only draws it, and `fieldMade` is false. A press on the gap, or `edit`, makes the
-/// field first, so that the field itself takes that press, with its caret where it was tapped.
+/// field first, so that the field itself takes that press, with its caret where it was tapped. Nor is the
+/// skin itself made for the frame that first shows the exercise unless the gap is in the window: those below
+/// it have theirs straight after that frame, before a learner can scroll to them.
 /// Skin part, once `fieldMade`: `textDisplay`.
 class GapField : public ui::SkinnableComponent, public ui::DropTarget {
     Q_OBJECT
@@ -63,6 +65,8 @@ signals:
 
 protected:
     void onSkinAttached() override;
+    void onAddedToStage() override;
+    void updatePolish() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
