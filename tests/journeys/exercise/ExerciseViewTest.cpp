@@ -124,6 +124,32 @@ TEST_F(ExerciseSections, EveryTurnOfTheWheelScrollsTheSameDistance)
     EXPECT_EQ(scrolled(), 0) << "and stops at the top";
 }
 
+TEST_F(ExerciseSections, TheScrollBarsArrowsStepThroughALongTextAndShowWhenTheyArePressed)
+{
+    openOwn(ONE_GAP, "<section id='body'><p><input id='gap'/></p>" + QString("<p>Text</p>").repeated(60) +
+                         "</section>");
+    const auto scrolled = [this] { return item("bodyGroup").property("contentY").toReal(); };
+    QQuickItem& down = item("bodyGroup/incrementButton");
+    QQuickItem& up = item("bodyGroup/decrementButton");
+    const QRect arrow = down.mapRectToScene(down.boundingRect()).toAlignedRect();
+    const QImage idle = screenshot("scroll-arrow-idle").copy(arrow);
+
+    press(centreOf(down));
+    EXPECT_NE(screenshot("scroll-arrow-pressed").copy(arrow), idle) << "a pressed arrow is shaded";
+    release(centreOf(down));
+    EXPECT_EQ(screenshot("scroll-arrow-released").copy(arrow), idle);
+    const qreal step = scrolled();
+    EXPECT_GT(step, 0);
+    tap(down);
+    EXPECT_DOUBLE_EQ(scrolled(), 2 * step);
+    tap(up);
+    tap(up);
+    EXPECT_EQ(scrolled(), 0);
+
+    openOwn(ONE_GAP, "<section id='body'><p><input id='gap'/></p></section>");
+    EXPECT_FALSE(sees("bodyGroup/incrementButton")) << "a text that fits has no scroll bar";
+}
+
 TEST_F(ExerciseSections, TheSkinIsDisabledUntilTheViewIsReadyAndWhileItIsDisabled)
 {
     XHTMLExerciseView unplaced;

@@ -35,13 +35,32 @@ T.ScrollBar {
         active: bar.hovered || bar.pressed
     }
 
-    component Arrow: IconButton {
-        iconSize: 20
-        iconColor: Theme.outline
+    // A plain button: it takes no focus, and assistive tools scroll the view itself, so it does without the
+    // focus ring, tip and keys of the application's buttons, which every long text would pay for twice.
+    component Arrow: T.AbstractButton {
+        id: arrow
+
+        property string iconName
+
         focusPolicy: Qt.NoFocus
         autoRepeat: true
-        // Assistive tools scroll the view itself.
+        hoverEnabled: true
+        opacity: enabled ? 1 : Theme.disabledOpacity
         Accessible.ignored: true
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(arrow.width, arrow.height)
+            height: width
+            radius: width / 2
+            color: arrow.down ? Theme.underlay : "transparent"
+        }
+        Icon {
+            anchors.centerIn: parent
+            name: arrow.iconName
+            size: 20
+            color: Theme.outline
+        }
     }
 
     Arrow {
