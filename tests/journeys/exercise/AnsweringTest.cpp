@@ -489,7 +489,8 @@ TEST_F(Answering, TickingAWordLeavesTheTextBelowWhereItWas)
 }
 
 // A tap waits for the text to be laid out before its frame: the choice and its mark are laid out together.
-TEST_F(Answering, ATapChoosesAndMarksAnAnswerWithOneLayout)
+// The tick's skin is made while the learner reads.
+TEST_F(Answering, ATapChoosesAndMarksAnAnswerWithOneLayoutAndATickMadeBeforehand)
 {
     openOwn(R"(<questions><MultipleChoiceQuestion><answer source="yes" correct="true"/><answer source="no"/>
                </MultipleChoiceQuestion></questions>)",
@@ -500,10 +501,17 @@ TEST_F(Answering, ATapChoosesAndMarksAnAnswerWithOneLayout)
     int layouts = 0;
     QObject::connect(&body, &textLayout::RenderFlow::renderFlowUpdateComplete, &body,
                      [&](textLayout::FloatableTextFlow* flow) { layouts += flow == &body.flow(); });
+    QStringList made;
+    QObject::connect(&stage(), &ui::Stage::viewAdded, &stage(),
+                     [&](ui::SkinnableComponent* view) { made.append(view->styleName()); });
+    settle();
     for (const auto& [id, icon] : {std::pair("no", "incorrect"), {"yes", "correct"}}) {
         layouts = 0;
+        made.clear();
         QTest::mouseClick(&stage(), Qt::LeftButton, {}, pointOf(id).toPoint());
         EXPECT_EQ(layouts, 1) << id;
+        EXPECT_FALSE(std::ranges::any_of(made, [](const QString& style) { return style.endsWith("Icon"); }))
+            << id << ": " << made.join(", ").toStdString();
         settle();
         EXPECT_TRUE(hasClass(id, "selected")) << id;
         EXPECT_EQ(iconAt(id), icon);

@@ -6,6 +6,7 @@
 #include "framework/textLayout/elements/InputElement.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
 #include "framework/textLayout/util/TxlUtil.h"
+#include "platform/device/Device.h"
 #include "platform/ui/Slot.h"
 
 namespace lumio {
@@ -19,6 +20,8 @@ MarkableIconsBehaviour::MarkableIconsBehaviour(XHTMLRichText& container) : Abstr
 
 namespace {
 
+/// After the text is shown, while no learner has answered yet.
+constexpr std::chrono::milliseconds SPARE_DELAY{500};
 /// Between a word and its tick.
 constexpr qreal ICON_GAP = 2;
 /// Inside a gap's right end.
@@ -48,13 +51,41 @@ void MarkableIconsBehaviour::mark(const MarkingOverlayEvent& event)
     if (event.markingClass != Answer::CORRECT && event.markingClass != Answer::INCORRECT)
         return makeRoomFor(*event.flowElement, false);
 
-    auto* picture = new ui::SkinnableComponent;
+    ui::SkinnableComponent* picture = m_spare.data();
+    if (picture)
+        prepareSpare();
+    else
+        picture = new ui::SkinnableComponent;
     picture->setStyleName(event.markingClass + "Icon");
     picture->setObjectName(picture->styleName());
     picture->setParent(RenderFlow::of(*event.flowElement));
     picture->setParentItem(RenderFlow::of(*event.flowElement));
     makeRoomFor(*event.flowElement, true);
     place(m_icons.emplace_back(FlowElementIcon{event.flowElement, picture}));
+}
+
+void MarkableIconsBehaviour::onImportComplete(const std::shared_ptr<XHTML>& /*xhtml*/,
+                                              FlowElementXmlBiMap& /*map*/)
+{
+    prepareSpare();
+}
+
+void MarkableIconsBehaviour::prepareSpare()
+{
+    m_spare = nullptr;
+    container().device().scheduler->after(SPARE_DELAY, this, [this] { makeSpare(); });
+}
+
+void MarkableIconsBehaviour::makeSpare()
+{
+    RenderFlow* root = container().renderFlow();
+    if (m_spare || !root || !container().isOnStage())
+        return;
+    m_spare = new ui::SkinnableComponent;
+    m_spare->setStyleName(Answer::CORRECT + "Icon");
+    m_spare->setVisible(false);
+    m_spare->setParent(root);
+    m_spare->setParentItem(root);
 }
 
 void MarkableIconsBehaviour::onTextFlowUpdate(FloatableTextFlow& flow)
