@@ -39,6 +39,7 @@ Item {
             height: 96
         }
         BusySpinner {
+            objectName: "busySpinner"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 36
             height: 36

@@ -96,6 +96,9 @@ TEST_F(LoginScreen, IsMadeWhileTheAccountIsOnItsWayAndShownAsItWasMade)
     EXPECT_EQ(prepared->size(), stage().root().size());
     const QPointer<QQuickItem> skin = prepared->skin();
     EXPECT_FALSE(sees("loginButton")) << "the loading screen stays until the account has come";
+    const qreal turned = item("busySpinner").rotation();
+    advance(100ms);
+    EXPECT_NE(item("busySpinner").rotation(), turned) << "its spinner turns while it waits";
 
     server.restore("getIPMatch");
     flush();

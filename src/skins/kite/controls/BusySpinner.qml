@@ -1,8 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Bandwise.Platform
 import Bandwise.Skins
 
-// Turns only while it can be seen, so that a settled screen draws no frames.
+// Turns only while it can be seen, so that a settled screen draws no frames, and from the frame after the one
+// that first shows it: each step of a turn that began before would make the start wait on the drawing of that
+// frame, which makes the graphics ready for the screen around it.
 Item {
     id: spinner
 
@@ -29,7 +32,7 @@ Item {
     }
 
     NumberAnimation on rotation {
-        running: spinner.visible && spinner.Window.window !== null
+        running: spinner.visible && spinner.Window.window !== null && spinner.Drawn.shown
         from: 0
         to: 360
         duration: 1100
