@@ -102,8 +102,20 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: skin.framed ? Theme.pageMargin : 0
         anchors.bottomMargin: skin.framed ? Theme.touchSize + 2 * Theme.gap : 0
+        // Only the rounded edge is blended with the course's ground: a ring as wide as the corners' radius,
+        // whose inner edge is square. The inside, most of the screen's pixels, is an opaque rectangle, which
+        // a renderer draws without reading what lies under it and which hides the ground there.
         radius: Theme.cardRadius
-        color: Theme.card
+        color: "transparent"
+        border.width: radius
+        border.color: Theme.card
+
+        Rectangle {
+            objectName: "pageInside"
+            anchors.fill: parent
+            anchors.margins: page.radius
+            color: Theme.card
+        }
 
         DynamicView {
             objectName: "dynamicView"

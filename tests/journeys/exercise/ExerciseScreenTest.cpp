@@ -35,8 +35,13 @@ struct ExerciseScreen : ExerciseTest {
         const QRectF text = item("dynamicView").mapRectToScene(item("dynamicView").boundingRect());
         QStringList grounds;
         for (const QQuickItem* surface : visibleItems(*view<ExerciseView>())) {
+            const auto* border = surface->property("border").value<QObject*>();
             const bool paints = surface->property("color").value<QColor>().alpha() > 0 ||
-                                !surface->property("gradient").value<QJSValue>().isUndefined();
+                                !surface->property("gradient").value<QJSValue>().isUndefined() ||
+                                // One that is never set reads as one pixel wide and draws nothing; a ring
+                                // that paints the page's edge is wider.
+                                (border && border->property("width").toReal() > 1 &&
+                                 border->property("color").value<QColor>().alpha() > 0);
             if (surface->inherits("QQuickRectangle") && paints &&
                 surface->mapRectToScene(surface->boundingRect()).contains(text))
                 grounds.append(surface->objectName());
@@ -237,6 +242,39 @@ TEST_F(ExerciseScreen, UnderTheTextLieOnlyTheCoursesGroundAndThePage)
         EXPECT_EQ(stage().grabWindow(), shown) << kind;
         tapAndSettle("backToMenuButton");
     }
+}
+
+TEST_F(ExerciseScreen, ThePageIsWhiteToItsRoundedCorners)
+{
+    open("1301");
+    const QImage shown = stage().grabWindow();
+    const QRect page = item("page").mapRectToScene(item("page").boundingRect()).toRect();
+    const QColor white(Qt::white);
+    const auto at = [&](int x, int y) { return shown.pixelColor(x, y); };
+    // From each corner of the page towards its middle: the course's ground outside the curve, then white.
+    for (const auto& [corner, inwards] : {std::pair(page.topLeft(), QPoint(1, 1)),
+                                          {page.topRight(), QPoint(-1, 1)},
+                                          {page.bottomLeft(), QPoint(1, -1)},
+                                          {page.bottomRight(), QPoint(-1, -1)}}) {
+        const QPoint outside = corner - QPoint(inwards.x(), 0);
+        EXPECT_EQ(at(corner.x(), corner.y()), at(outside.x(), outside.y()))
+            << corner.x() << "," << corner.y();
+        const QPoint beyondCurve = corner + 3 * inwards;
+        EXPECT_NE(at(beyondCurve.x(), beyondCurve.y()), white) << corner.x() << "," << corner.y();
+        for (const int step : {6, 10}) {
+            const QPoint inside = corner + step * inwards;
+            EXPECT_EQ(at(inside.x(), inside.y()), white) << inside.x() << "," << inside.y();
+        }
+    }
+    // Where the curve ends, towards the middle; the other corners hold the scroll bar's arrows.
+    for (const int step : {15, 16, 17})
+        EXPECT_EQ(at(page.left() + step, page.top() + step), white) << step;
+    // Along the middle of each edge, white up to the edge's last pixel.
+    const QPoint middle = page.center();
+    for (const QPoint& edge : {QPoint(middle.x(), page.top()), QPoint(middle.x(), page.bottom()),
+                               QPoint(page.left(), middle.y()), QPoint(page.right(), middle.y())})
+        EXPECT_EQ(at(edge.x(), edge.y()), white) << edge.x() << "," << edge.y();
+    EXPECT_NE(at(page.left() - 1, middle.y()), white);
 }
 
 TEST_F(ExerciseScreen, TheWindowsGroundsAreDrawnOnlyWhereNoScreenCoversThem)
