@@ -31,9 +31,8 @@ constexpr EmbeddedFont EMBEDDED_FONTS[] = {
     {"MaterialIcons-Regular.ttf", nullptr, nullptr},
 };
 
-} // namespace
-
-void loadEmbeddedFonts()
+/// What may run on any thread: the font database is locked by each of its calls.
+void registerFaces()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -47,6 +46,21 @@ void loadEmbeddedFonts()
             QFontDatabase::addApplicationFontFromData(
                 QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), data.size()));
         }
+    });
+}
+
+} // namespace
+
+std::future<void> readEmbeddedFonts()
+{
+    return std::async(std::launch::async, registerFaces);
+}
+
+void loadEmbeddedFonts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerFaces();
 
         const QString chinese = "WenQuanYi Micro Hei";
         QFont::insertSubstitution("Roboto", chinese);

@@ -24,7 +24,7 @@ constexpr quint64 SWIPE_DURATION_MS = 400;
 
 // The window's construction starts the graphics driver to learn whether it may render on a thread of its own,
 // which takes this thread tens of milliseconds: the loader thread compiles the style sheet and imports its
-// modules meanwhile, and goes on while this one reads the fonts.
+// modules meanwhile, and a thread of its own reads the fonts.
 Stage::Stage(device::Device& device, const QUrl& styleSheet)
     : Stage(device, styleSheet, startCompiling(styleSheet))
 {
@@ -35,7 +35,7 @@ Stage::Compiling Stage::startCompiling(const QUrl& styleSheet)
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath("qrc:/qt/qml");
     auto* component = new QQmlComponent(engine.get(), styleSheet, QQmlComponent::Asynchronous, engine.get());
-    return {std::move(engine), component};
+    return {std::move(engine), component, readEmbeddedFonts()};
 }
 
 Stage::Stage(device::Device& device, const QUrl& styleSheet, Compiling compiling)
@@ -43,6 +43,7 @@ Stage::Stage(device::Device& device, const QUrl& styleSheet, Compiling compiling
       m_root(new QQuickItem(contentItem()))
 {
     m_engine->setIncubationController(incubationController());
+    // Waits for the fonts' thread.
     loadEmbeddedFonts();
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_popUps = std::make_unique<PopUpManager>(*this);

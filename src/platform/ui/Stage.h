@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <deque>
+#include <future>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -103,6 +104,7 @@ private:
         std::unique_ptr<QQmlEngine> engine;
         /// Owned by the engine, so that it goes first also where the window cannot be made.
         QQmlComponent* styleSheet;
+        std::future<void> fonts;
     };
     static Compiling startCompiling(const QUrl& styleSheet);
     Stage(device::Device& device, const QUrl& styleSheet, Compiling compiling);
