@@ -1,5 +1,6 @@
 #include "platform/text/FlowComposer.h"
 
+#include "platform/base/AtOnce.h"
 #include "platform/base/Numbers.h"
 #include "platform/text/ParagraphLayout.h"
 #include "platform/text/TextFlow.h"
@@ -19,6 +20,8 @@ constexpr double LIST_INDENT = 1.75;
 constexpr double MARKER_GAP = 0.5;
 
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
+/// In characters: below this, the other threads would start up for less than they save.
+constexpr qsizetype WORTH_LAYING_OUT_AHEAD = 2000;
 
 QString markerText(ComputedFormat::ListStyle style, int number)
 {
@@ -37,6 +40,18 @@ void forEachLayout(const std::vector<const ParagraphElement*>& paragraphs, Visit
     }
 }
 
+qsizetype lengthOf(const FlowGroupElement& group)
+{
+    qsizetype length = 0;
+    for (const auto& child : group.childElements()) {
+        if (const auto* inner = qobject_cast<const FlowGroupElement*>(child.get()))
+            length += lengthOf(*inner);
+        else
+            length += static_cast<const FlowLeafElement&>(*child).textLength();
+    }
+    return length;
+}
+
 } // namespace
 
 FlowComposer::FlowComposer(TextFlow& flow, std::optional<double> width) : m_width(width)
@@ -51,6 +66,7 @@ FlowComposer::FlowComposer(TextFlow& flow, std::optional<double> width) : m_widt
 
     m_bottom = padding.top();
     m_contentSize.setWidth(padding.left() + padding.right());
+    layOutAhead(flow, {padding.left(), padding.right()});
     placeChildren(flow, {padding.left(), padding.right()});
     for (const FloatArea::Placed& placed : m_floats.floats())
         m_bottom = std::max(m_bottom, placed.rectangle.bottom());
@@ -58,6 +74,56 @@ FlowComposer::FlowComposer(TextFlow& flow, std::optional<double> width) : m_widt
     balanceColumns(columns, padding.top());
     m_contentSize.rwidth() += columnShift(m_columnTops.size() - 1).x();
     m_contentSize.setHeight(m_bottom + padding.bottom());
+}
+
+/// Breaks the lines of the new paragraphs at once, on the cores that are free, each at the width that it
+/// will have unless floats narrow it. Placing them after that only checks the guess, and lays out again
+/// whatever floats have moved.
+void FlowComposer::layOutAhead(const FlowGroupElement& flow, Edges edges)
+{
+    if (base::atOnceThreads() == 1)
+        return;
+    std::vector<std::pair<ParagraphElement*, Edges>> fresh;
+    findFresh(flow, edges, fresh);
+    qsizetype length = 0;
+    for (const auto& [paragraph, edges] : fresh)
+        length += lengthOf(*paragraph);
+    if (fresh.size() < 2 || length < WORTH_LAYING_OUT_AHEAD)
+        return;
+
+    std::vector<ParagraphLayout*> ready;
+    for (const auto& [paragraph, edges] : fresh) {
+        ParagraphLayout& layout = paragraph->layout();
+        if (layout.prepareAhead(widthWithin(edges)))
+            ready.push_back(&layout);
+    }
+    m_laidOutAhead = static_cast<int>(ready.size());
+    base::atOnce(m_laidOutAhead, [&](int index) { ready[index]->breakLines(); });
+}
+
+/// As `placeBlock` finds them, without floats.
+void FlowComposer::findFresh(const FlowGroupElement& container, Edges edges,
+                             std::vector<std::pair<ParagraphElement*, Edges>>& fresh) const
+{
+    for (const auto& child : container.childElements()) {
+        auto& block = static_cast<FlowGroupElement&>(*child);
+        const QMarginsF padding = block.computedFormat().padding;
+        Edges inner{edges.left + padding.left(), edges.right + padding.right()};
+        if (auto* paragraph = qobject_cast<ParagraphElement*>(&block)) {
+            if (!paragraph->currentLayout())
+                fresh.emplace_back(paragraph, inner);
+            continue;
+        }
+        if (qobject_cast<ListItemElement*>(&block))
+            inner.left =
+                std::max(inner.left, 0.0) + base::roundHalfUp(LIST_INDENT * block.computedFormat().fontSize);
+        findFresh(block, inner, fresh);
+    }
+}
+
+std::optional<double> FlowComposer::widthWithin(Edges edges) const
+{
+    return m_width ? std::optional(std::max(0.0, *m_width - edges.left - edges.right)) : std::nullopt;
 }
 
 void FlowComposer::placeChildren(const FlowGroupElement& container, Edges edges)
@@ -89,9 +155,7 @@ void FlowComposer::placeParagraph(ParagraphElement& paragraph, Edges edges)
 
     ParagraphLayout& layout = paragraph.layout();
     layout.origin = {edges.left, m_bottom + space};
-    const auto width =
-        m_width ? std::optional(std::max(0.0, *m_width - edges.left - edges.right)) : std::nullopt;
-    if (layout.layOut(width, m_floats.seenFrom(layout.origin))) {
+    if (layout.layOut(widthWithin(edges), m_floats.seenFrom(layout.origin))) {
         // Letters may reach out of a tight line.
         m_changedArea |= QRectF(-MAX_LENGTH, layout.origin.y() - format.fontSize, 2 * MAX_LENGTH,
                                 layout.height() + 2 * format.fontSize);

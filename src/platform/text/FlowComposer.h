@@ -40,6 +40,9 @@ public:
     FlowLeafElement* leafAt(QPointF point) const;
     void paint(QPainter& painter, const QRectF& visible) const;
 
+    /// How many new paragraphs broke their lines at once, on several threads, before they were placed.
+    int laidOutAhead() const { return m_laidOutAhead; }
+
     /// One row for each line and list marker: "x,y widthxheight text", in whole pixels.
     QString dump() const;
 
@@ -56,6 +59,10 @@ private:
         QPointF position;
     };
 
+    void layOutAhead(const FlowGroupElement& flow, Edges edges);
+    void findFresh(const FlowGroupElement& container, Edges edges,
+                   std::vector<std::pair<ParagraphElement*, Edges>>& fresh) const;
+    std::optional<double> widthWithin(Edges edges) const;
     void placeChildren(const FlowGroupElement& container, Edges edges);
     void placeBlock(FlowGroupElement& block, Edges edges, int& itemNumber);
     void placeParagraph(ParagraphElement& paragraph, Edges edges);
@@ -68,6 +75,7 @@ private:
     QPointF shiftAt(double y) const;
 
     std::optional<double> m_width;
+    int m_laidOutAhead = 0;
     std::vector<const ParagraphElement*> m_paragraphs;
     std::vector<Marker> m_markers;
     /// Of the first line of each paragraph that has text.

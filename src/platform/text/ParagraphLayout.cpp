@@ -35,7 +35,24 @@ std::span<const FloatArea::Placed> ParagraphLayout::ownFloats() const
 bool ParagraphLayout::layOut(std::optional<double> width, const FloatArea& floats)
 {
     if (m_shaped && width == m_width && floats == m_floatsBefore)
+        return std::exchange(m_isUnreported, false);
+    prepare(width, floats);
+    breakLines();
+    m_isUnreported = false;
+    return true;
+}
+
+bool ParagraphLayout::prepareAhead(std::optional<double> width)
+{
+    if (m_shaped)
         return false;
+    prepare(width, {});
+    m_isUnreported = true;
+    return true;
+}
+
+void ParagraphLayout::prepare(std::optional<double> width, const FloatArea& floats)
+{
     if (!m_shaped || width.has_value() != m_width.has_value() ||
         (width != m_width && m_shaped->hasGraphics())) {
         m_shaped.emplace(m_paragraph, width);
@@ -53,7 +70,10 @@ bool ParagraphLayout::layOut(std::optional<double> width, const FloatArea& float
         if (run.isFloat())
             m_floatRuns.push_back(&run);
     }
+}
 
+void ParagraphLayout::breakLines()
+{
     QTextLayout& layout = m_shaped->layout();
     layout.beginLayout();
     for (QTextLine text = layout.createLine(); text.isValid(); text = layout.createLine())
@@ -62,7 +82,6 @@ bool ParagraphLayout::layOut(std::optional<double> width, const FloatArea& float
 
     while (ownFloats().size() < m_floatRuns.size())
         placeNextFloat();
-    return true;
 }
 
 void ParagraphLayout::breakLine(QTextLine text)

@@ -29,6 +29,13 @@ public:
     /// Breaks the text into lines beside `floats`. Does nothing, and gives false, when both are as they were
     /// last time.
     bool layOut(std::optional<double> width, const FloatArea& floats);
+    /// For a paragraph never laid out: gets ready to break its text at `width` with no floats around, which
+    /// `breakLines` then does on any thread, while nothing else touches the paragraph. The next `layOut`
+    /// keeps those lines, and gives true, if that is what it asks for. Gives false when there is nothing to
+    /// do.
+    bool prepareAhead(std::optional<double> width);
+    /// Touches only the paragraph's own text layout, which has fonts of its own, and data read beforehand.
+    void breakLines();
 
     const std::vector<Line>& lines() const { return m_lines; }
     /// Those that the paragraph itself brings.
@@ -52,6 +59,7 @@ public:
     QPointF origin;
 
 private:
+    void prepare(std::optional<double> width, const FloatArea& floats);
     void breakLine(QTextLine text);
     void fitBesideFloats(QTextLine& text);
     bool floatFitsIn(const QTextLine& text, const FloatArea::Band& band) const;
@@ -86,6 +94,8 @@ private:
     mutable std::map<std::pair<std::ptrdiff_t, int>, double> m_xs;
     Extent m_strut;
     double m_height = 0;
+    /// Laid out ahead, and not yet told to the flow.
+    bool m_isUnreported = false;
 };
 
 } // namespace text

@@ -26,6 +26,32 @@ Extent letterExtent(const QFont& font)
 
 } // namespace
 
+QFont unsharedFont(const QFont& font)
+{
+    QFont own(font.families(), -1, font.weight(), font.italic());
+    if (font.pixelSize() > 0)
+        own.setPixelSize(font.pixelSize());
+    else
+        own.setPointSizeF(font.pointSizeF());
+    if (!font.styleName().isEmpty())
+        own.setStyleName(font.styleName());
+    own.setStyleHint(font.styleHint(), font.styleStrategy());
+    own.setHintingPreference(font.hintingPreference());
+    own.setUnderline(font.underline());
+    own.setOverline(font.overline());
+    own.setStrikeOut(font.strikeOut());
+    // Setting it at all would also stop the font from ignoring the pitch when it is matched.
+    if (font.resolveMask() & QFont::FixedPitchResolved)
+        own.setFixedPitch(font.fixedPitch());
+    own.setKerning(font.kerning());
+    own.setCapitalization(font.capitalization());
+    own.setLetterSpacing(font.letterSpacingType(), font.letterSpacing());
+    own.setWordSpacing(font.wordSpacing());
+    own.setStretch(font.stretch());
+    own.setResolveMask(font.resolveMask());
+    return own;
+}
+
 Extent lineExtent(const ComputedFormat& format)
 {
     // Whole pixels keep every baseline sharp.
@@ -47,7 +73,7 @@ ShapedParagraph::ShapedParagraph(const ParagraphElement& paragraph, std::optiona
     option.setTabStopDistance(DEFAULT_TAB_DISTANCE);
 
     m_layout.setText(m_text);
-    m_layout.setFont(m_format.font);
+    m_layout.setFont(unsharedFont(m_format.font));
     m_layout.setTextOption(option);
     m_layout.setFormats(m_ranges);
     m_layout.setCacheEnabled(true);

@@ -16,6 +16,11 @@ struct Extent {
     double height() const { return above + below; }
 };
 
+/// Equal to `font`, but sharing nothing with it. Copies of a font share what Qt keeps of it, which laying out
+/// text changes, so a text laid out on another thread needs a font of its own. The formats of a layout need
+/// none: they keep what they are given property by property.
+QFont unsharedFont(const QFont& font);
+
 /// The extent of a line of text in `format`: its line height, shared evenly around the letters.
 Extent lineExtent(const ComputedFormat& format);
 

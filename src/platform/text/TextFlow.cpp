@@ -17,6 +17,7 @@ void TextFlow::setHostFormat(const Format& format)
 void TextFlow::compose(std::optional<double> width)
 {
     m_composer = FlowComposer(*this, width);
+    m_paragraphsLaidOutAhead += m_composer.laidOutAhead();
     m_isDamaged = false;
 }
 

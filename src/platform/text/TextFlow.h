@@ -33,6 +33,9 @@ public:
     void compose(std::optional<double> width);
     const FlowComposer& composer() const { return m_composer; }
     bool isDamaged() const { return m_isDamaged; }
+    /// Of all its compositions: how many paragraphs broke their lines on several threads at once, before
+    /// they were placed (see `FlowComposer`).
+    int paragraphsLaidOutAhead() const { return m_paragraphsLaidOutAhead; }
     void markDamaged();
 
     /// The item that shows the flow, in whose coordinates all its geometry is given; null for none.
@@ -54,6 +57,7 @@ private:
     FlowComposer m_composer;
     FlowItem* m_container = nullptr;
     bool m_isDamaged = true;
+    int m_paragraphsLaidOutAhead = 0;
 };
 
 } // namespace text

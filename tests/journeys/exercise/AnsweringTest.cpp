@@ -6,6 +6,7 @@
 #include "framework/textLayout/components/GapField.h"
 #include "framework/textLayout/components/XHTMLRichText.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
+#include "platform/base/AtOnce.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
 
 #include <QFontMetricsF>
@@ -240,6 +241,14 @@ TEST_F(Answering, UnderImmediateMarkingAGapShowsTheMarkOfTheAnswerThatCounts)
     EXPECT_EQ(mark(), "1/2/0");
 }
 
+/// The point between the first `letters` letters of a gap's word and the rest.
+QPointF caretPoint(const QQuickItem& gap, const QString& letters)
+{
+    const auto& field = static_cast<const textLayout::GapField&>(gap);
+    const qreal x = field.textInset() + QFontMetricsF(field.letterFont()).horizontalAdvance(letters);
+    return field.mapToScene({x, field.height() / 2});
+}
+
 /// Two typed gaps with words in them, and a drop target, under delayed marking, so that nothing but the
 /// learner changes them.
 struct LightGaps : ExerciseTest {
@@ -258,12 +267,9 @@ struct LightGaps : ExerciseTest {
     {
         return item(gap).mapRectToScene(item(gap).boundingRect()).toAlignedRect();
     }
-    /// The point between the first `letters` letters of a gap's word and the rest.
     QPointF caretPoint(const QString& gap, const QString& letters) const
     {
-        const auto& field = static_cast<const textLayout::GapField&>(item(gap));
-        const qreal x = field.textInset() + QFontMetricsF(field.letterFont()).horizontalAdvance(letters);
-        return field.mapToScene({x, field.height() / 2});
+        return lumio::caretPoint(item(gap), letters);
     }
 };
 
@@ -364,6 +370,54 @@ TEST_F(FarGaps, AGapBelowTheWindowHasItsLookStraightAfterTheFirstFrameAndIsTyped
     EXPECT_EQ(shownIn("far"), "puppyies");
     EXPECT_EQ(mark(), "0/1/1");
     EXPECT_THAT(unseen, IsEmpty()) << "no frame shows the place of a gap without the gap";
+}
+
+// A text long enough to be laid out on several threads at once, with a gap beside a floating picture,
+// which that guess misses, and one far below.
+TEST_F(Answering, GapsInALongTextLaidOutAtOnceAreTypedInWhereTappedAndMarked)
+{
+    QString filler;
+    for (int paragraph = 0; paragraph < 30; ++paragraph)
+        filler += "<p>Many people grow vegetables on the roofs of tall buildings in the city.</p>";
+    server.serve("reading/gardens-in-the-sky.xml",
+                 (R"(<html><head><link rel="stylesheet" href="../css/exercises.css"/>
+                    <style>img.side { float: left; }</style><script id="model" type="application/xml">)" +
+                  QString(DELAYED) + R"(<questions>
+                    <GapFillQuestion source="near"><answer value="cat" correct="true"/></GapFillQuestion>
+                    <GapFillQuestion source="beside"><answer value="owl" correct="true"/></GapFillQuestion>
+                    <GapFillQuestion source="far"><answer value="dog" correct="true"/></GapFillQuestion>
+                    </questions></script></head><body class="reading"><section id="body">
+                    <p class="question">The <input id="near" value="kitten"/> sleeps.</p>
+                    <p><img class="side" src="../media/roof-gardens.svg" width="120" height="120"/>A roof.</p>
+                    <p class="question">The <input id="beside" value="owlet"/> hoots.</p>)" +
+                  filler + R"(<p class="question">The <input id="far" value="puppy"/> barks.</p></section>
+                    </body></html>)")
+                     .toUtf8());
+    open("1301");
+    const text::TextFlow& body =
+        qobject_cast<textLayout::XHTMLRichText*>(&item("bodyRichText"))->renderFlow()->flow();
+    if (base::atOnceThreads() > 1) {
+        EXPECT_GT(body.paragraphsLaidOutAhead(), 30);
+    }
+    EXPECT_GT(boundsOf("beside").left(), boundsOf("near").left() + 100)
+        << "the gap stands beside the picture";
+    screenshot("gaps-in-a-long-text");
+
+    tapAt(caretPoint(item("beside"), "owl"));
+    ASSERT_TRUE(sees("beside/textDisplay"));
+    EXPECT_TRUE(item("beside/textDisplay").hasActiveFocus());
+    type("X");
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownIn("beside"), "owlXet");
+
+    reveal("far");
+    tapAt(caretPoint(item("far"), "pup"));
+    ASSERT_TRUE(sees("far/textDisplay"));
+    type("Y");
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownIn("far"), "pupYpy");
+    EXPECT_EQ(shownIn("near"), "kitten");
+    EXPECT_EQ(mark(), "0/2/1");
 }
 
 TEST_F(Answering, TheFirstTapOnAWrongWordOpensItForTyping)

@@ -1,7 +1,10 @@
+#include "platform/base/AtOnce.h"
 #include "platform/text/MarkupImporter.h"
 #include "platform/text/ParagraphLayout.h"
 #include "platform/ui/Fonts.h"
 #include "tests/support/Testing.h"
+
+#include <QFontMetricsF>
 
 namespace text {
 namespace {
@@ -219,6 +222,58 @@ TEST_F(TextLayoutTest, LaysOutAgainOnlyTheParagraphThatChanged)
     compose(100);
     EXPECT_EQ(byId("b").getParagraph()->currentLayout(), untouched);
     EXPECT_GT(rectOf("b").y(), 39);
+}
+
+// A long text breaks the lines of its new paragraphs on several threads, each at the width that it expects;
+// a float, a list or padding that the guess misses must leave it set as it is set one paragraph after
+// another.
+TEST_F(TextLayoutTest, LaysOutALongTextOnSeveralThreadsAsItWouldInTurn)
+{
+    QString words;
+    for (int word = 0; word < 60; ++word)
+        words += QString::number(1000 + 1111 * (word % 8)) + ' ';
+    const QString markup = "<p><img float='left' width='50' height='150'/>7777</p><p>" + words +
+                           "<span fontSize='36'>3333</span></p><div paddingLeft='20'><p>" + words +
+                           "</p><ol><li>" + words + "</li></ol></div><p textIndent='30'>" + words +
+                           "</p><p>阅读写作，口语 " + words + "</p>" + "<p>" + words + "</p><p>" + words +
+                           "</p>";
+    const QString ahead = layOut(markup, 300);
+    EXPECT_EQ(flow->composer().laidOutAhead(), base::atOnceThreads() > 1 ? 8 : 0);
+
+    compose(200);
+    EXPECT_EQ(flow->composer().laidOutAhead(), 0) << "only new paragraphs are laid out ahead";
+    EXPECT_EQ(compose(300), ahead);
+    EXPECT_THAT(ahead.toStdString(),
+                testing::StartsWith("0,0 50x150 (float) | 50,0 40x20 7777 | 50,20 217x20 1000 2111 3222 "
+                                    "4333 5444 | 50,40 "));
+    EXPECT_THAT(ahead.toStdString(), testing::HasSubstr("| 50,140 217x20 "));
+    EXPECT_THAT(ahead.toStdString(), testing::HasSubstr("| 0,160 "));
+
+    // Short texts are not worth the threads.
+    layOut("<p>" + words + "</p><p>" + words + "</p>", 300);
+    EXPECT_EQ(flow->composer().laidOutAhead(), 0);
+}
+
+TEST(UnsharedFont, EqualsItsFontAndSharesNothingWithIt)
+{
+    QFont spaced("Liberation Sans");
+    spaced.setPixelSize(18);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    spaced.setWordSpacing(3);
+    QFont italic(QStringList{"Roboto", "Liberation Sans"}, 13, QFont::DemiBold, true);
+    italic.setHintingPreference(QFont::PreferNoHinting);
+    italic.setCapitalization(QFont::SmallCaps);
+    italic.setKerning(false);
+    for (const QFont& font : {QFont(), spaced, italic}) {
+        const QFont own = unsharedFont(font);
+        EXPECT_EQ(own, font) << font.toString().toStdString();
+        EXPECT_EQ(own.resolveMask(), font.resolveMask()) << font.toString().toStdString();
+        EXPECT_EQ(own.families(), font.families());
+        EXPECT_EQ(own.hintingPreference(), font.hintingPreference());
+        EXPECT_FALSE(own.isCopyOf(font));
+        EXPECT_EQ(QFontMetricsF(own).horizontalAdvance("1000 2111"),
+                  QFontMetricsF(font).horizontalAdvance("1000 2111"));
+    }
 }
 
 TEST_F(TextLayoutTest, ShowsWhatItCanOfFaultyMarkup)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace base {
+
+/// Calls `job` with each index from 0 up to `count`, spread over the calling thread and a few threads kept
+/// for the purpose, and returns when all are done. On a single core the calling thread does them all. Jobs
+/// that run on the helpers must not throw.
+///
+/// The threads live as long as the program: Qt's font engines belong to the thread that made them, and
+/// what a job shapes on one of them keeps using its engines after the job.
+void atOnce(int count, const std::function<void(int)>& job);
+
+/// How many threads `atOnce` can use, the calling one among them.
+int atOnceThreads();
+
+} // namespace base
