@@ -52,34 +52,47 @@ QImage render(const QRectF& rectangle, double scale, const QColor& background, P
     return image;
 }
 
+/// Looks again at the rows from `top` to `bottom` of a strip's picture for the columns that hold anything.
+void findInk(const QImage& image, int top, int bottom, std::vector<InkRow>& rows)
+{
+    rows.resize(image.height());
+    const int width = image.width();
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        const auto* first = std::find_if(row, row + width, [](quint32 pixel) { return pixel != 0; });
+        if (first == row + width) {
+            rows[y] = {};
+            continue;
+        }
+        int last = width - 1;
+        while (row[last] == 0)
+            --last;
+        rows[y] = {int(first - row), last};
+    }
+}
+
 /// The runs of rows of a picture that hold anything, each as narrow as what its rows hold. Lines of text
 /// leave most of their strip transparent, and every pixel drawn costs the same whether it shows anything or
 /// not. A band reaches one pixel further all round, where a picture drawn between pixels, as it is while it
 /// slides, blurs into; bands that would then overlap become one, so that no pixel is drawn twice.
-std::vector<QRect> bandsOf(const QImage& image)
+std::vector<QRect> bandsOf(const std::vector<InkRow>& rows, const QRect& bounds)
 {
     std::vector<QRect> bands;
-    const int width = image.width();
     const auto add = [&](QRect band) {
-        band = band.adjusted(-1, -1, 1, 1) & image.rect();
+        band = band.adjusted(-1, -1, 1, 1) & bounds;
         if (!bands.empty() && bands.back().bottom() >= band.top())
             bands.back() |= band;
         else
             bands.push_back(band);
     };
     QRect band;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        const auto* first = std::find_if(row, row + width, [](quint32 pixel) { return pixel != 0; });
-        if (first == row + width) {
+    for (int y = 0; y < int(rows.size()); ++y) {
+        if (rows[y].first > rows[y].last) {
             if (!band.isNull())
                 add(std::exchange(band, {}));
             continue;
         }
-        int last = width - 1;
-        while (row[last] == 0)
-            --last;
-        band |= QRect(int(first - row), y, last - int(first - row) + 1, 1);
+        band |= QRect(rows[y].first, y, rows[y].last - rows[y].first + 1, 1);
     }
     if (!band.isNull())
         add(band);
@@ -209,7 +222,7 @@ void FlowItem::paintVisiblePart()
         if (!strip.rectangle.intersects(stale))
             continue;
         paintStrip(strip, stale);
-        strip.bands = bandsOf(strip.image);
+        strip.bands = bandsOf(strip.ink, strip.image.rect());
         strip.needsUpload = true;
         update();
     }
@@ -227,6 +240,7 @@ void FlowItem::paintStrip(Strip& strip, const QRectF& stale) const
     if (strip.image.isNull() || pixels == strip.image.rect()) {
         strip.image = render(strip.rectangle, scale, Qt::transparent,
                              [&](QPainter& painter) { paint(painter, strip.rectangle); });
+        findInk(strip.image, 0, strip.image.height() - 1, strip.ink);
         return;
     }
     const QRectF area(strip.rectangle.topLeft() + QPointF(pixels.topLeft()) / scale,
@@ -239,6 +253,9 @@ void FlowItem::paintStrip(Strip& strip, const QRectF& stale) const
     painter.fillRect(area, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paint(painter, area);
+    painter.end();
+    // Only these rows can have changed.
+    findInk(strip.image, pixels.top(), pixels.bottom(), strip.ink);
 }
 
 /// A picture that was painted in the middle of a slide or a scroll would stay blurred where that ends.
@@ -291,8 +308,10 @@ void FlowItem::paintReserve()
     for (const QRectF& rectangle : std::exchange(m_reserve, {})) {
         QImage image = render(rectangle, m_paintedScale, Qt::transparent,
                               [&](QPainter& painter) { paint(painter, rectangle); });
-        std::vector<QRect> bands = bandsOf(image);
-        m_strips.push_back({rectangle, std::move(image), std::move(bands), true});
+        std::vector<InkRow> ink;
+        findInk(image, 0, image.height() - 1, ink);
+        std::vector<QRect> bands = bandsOf(ink, image.rect());
+        m_strips.push_back({rectangle, std::move(image), std::move(ink), std::move(bands), true});
         m_paintedRect |= rectangle;
     }
 }

@@ -8,6 +8,12 @@
 
 namespace text {
 
+/// Of a row of a picture, the first and the last column that hold anything: none if `first > last`.
+struct InkRow {
+    int first = 0;
+    int last = -1;
+};
+
 /// Shows one flow and passes the pointer on to its elements. Only what lies in or near the window is
 /// painted, so a long text costs no more than a short one. Subclasses decide when and how to compose.
 class FlowItem : public QQuickItem {
@@ -56,6 +62,8 @@ private:
     struct Strip {
         QRectF rectangle;
         QImage image;
+        /// For each row of `image`, so that a change looks again only at the rows that it painted.
+        std::vector<InkRow> ink;
         /// The parts of `image` that are drawn, in its pixels: all else is transparent.
         std::vector<QRect> bands;
         bool needsUpload = false;

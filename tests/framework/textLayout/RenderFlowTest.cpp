@@ -10,6 +10,32 @@ const QString FIXED_FONT = "* { font-family: 'Liberation Sans'; font-size: 18px 
 class RenderFlowTest : public RichTextFixture {
 protected:
     QString colourAt(int x, int y) const { return root().snapshot({0, 0, 600, 200}).pixelColor(x, y).name(); }
+
+    /// The points of the painted text that show something, or that it blurs into while it slides between
+    /// pixels, and that no drawn rectangle covers.
+    QStringList undrawnInk() const
+    {
+        const QList<QRectF> drawn = root().drawnRects();
+        const QRect whole = root().paintedRect().toAlignedRect();
+        const QImage shown = root().snapshot(whole);
+        const auto isDrawn = [&](QPointF point) {
+            return std::any_of(drawn.begin(), drawn.end(),
+                               [&](const QRectF& rectangle) { return rectangle.contains(point); });
+        };
+        QStringList lost;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPointF centre = QPointF(whole.topLeft()) + QPointF(x + 0.5, y + 0.5);
+                for (const QPointF step :
+                     {QPointF(0, 0), QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+                    if (shown.pixelColor(x, y) != QColor(Qt::white) &&
+                        whole.contains((centre + step).toPoint()) && !isDrawn(centre + step))
+                        lost.append(QString("%1,%2").arg(centre.x() + step.x()).arg(centre.y() + step.y()));
+                }
+            }
+        }
+        return lost;
+    }
 };
 
 TEST_F(RenderFlowTest, SizesABoxFromItsCss)
@@ -220,27 +246,36 @@ TEST_F(RenderFlowTest, DrawsOnlyTheRowsAndWidthsThatHoldSomethingAndAllOfThem)
 
     // Each painted pixel is drawn, and so are those around it, into which it blurs while the text slides
     // between pixels.
-    const QRect whole = painted.toAlignedRect();
-    const QImage shown = root().snapshot(whole);
-    const auto isDrawn = [&](QPointF point) {
-        return std::any_of(drawn.begin(), drawn.end(),
-                           [&](const QRectF& rectangle) { return rectangle.contains(point); });
-    };
-    QStringList lost;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QPointF centre = QPointF(whole.topLeft()) + QPointF(x + 0.5, y + 0.5);
-            for (const QPointF step :
-                 {QPointF(0, 0), QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
-                if (shown.pixelColor(x, y) != QColor(Qt::white) &&
-                    whole.contains((centre + step).toPoint()) && !isDrawn(centre + step))
-                    lost.append(QString("%1,%2").arg(centre.x() + step.x()).arg(centre.y() + step.y()));
-            }
-        }
-    }
-    EXPECT_THAT(lost, testing::IsEmpty());
+    EXPECT_THAT(undrawnInk(), testing::IsEmpty());
     // The lines of the first paragraph and the last, which are apart, and the box with the line above it.
     EXPECT_EQ(drawn.size(), 3);
+}
+
+/// A change looks again only at the rows that it painted, and finds there what it added and what it took
+/// away.
+TEST_F(RenderFlowTest, DrawsWhatAChangeAddsBetweenLinesAndStopsDrawingWhatItTakesAway)
+{
+    // The background fills the whole height of the line, above and below the digits.
+    render(FIXED_FONT + " p {margin: 0 0 40px} .marked {background-color: navy}",
+           "<p>1111 <span id='word'>2222</span> 3333</p><p>4444</p>");
+    flush();
+    const QList<QRectF> plain = root().drawnRects();
+    const auto mark = [&](bool isMarked) {
+        if (isMarked)
+            XHTML::addClass(document->getElementById("word"), "marked");
+        else
+            XHTML::removeClass(document->getElementById("word"), "marked");
+        TxlUtil::markFlowElementFormatChanged(element("word"));
+        element("word").getTextFlow()->update();
+        flush();
+    };
+
+    mark(true);
+    EXPECT_THAT(undrawnInk(), testing::IsEmpty()) << "the rows above and below the digits";
+    EXPECT_NE(root().drawnRects(), plain);
+    mark(false);
+    EXPECT_THAT(undrawnInk(), testing::IsEmpty());
+    EXPECT_EQ(root().drawnRects(), plain);
 }
 
 /// A change paints its own area again, not its whole strip, and the window shows what a picture of the whole
