@@ -306,6 +306,38 @@ TEST_F(LightGaps, AGapLooksTheSameBeforeItsFieldIsMadeAndAfterItIsLeft)
     EXPECT_EQ(screenshot("gaps-after-typing").copy(inWindow("a")), before);
 }
 
+/// Every press looks at each visible, enabled item on its way to the one that takes it, except inside one
+/// that clips and does not hold it; a long exercise holds dozens of gaps.
+TEST_F(LightGaps, APressLooksOnlyAtTheGapsAndThoseOfTheirPartsThatTakeInputOrAreRead)
+{
+    const QPointF onText = item("a").mapToScene({-4, item("a").height() / 2});
+    QList<const QQuickItem*> path;
+    const std::function<void(const QQuickItem&)> walk = [&](const QQuickItem& at) {
+        path.append(&at);
+        if (at.clip() && !at.contains(at.mapFromScene(onText)))
+            return;
+        for (const QQuickItem* child : at.childItems()) {
+            if (child->isVisible() && child->isEnabled())
+                walk(*child);
+        }
+    };
+    walk(*stage().contentItem());
+    for (const char* name : {"a", "b", "drop"}) {
+        const auto& gap = static_cast<const textLayout::GapField&>(item(name));
+        QStringList parts;
+        for (const QQuickItem* part : path) {
+            if (gap.isAncestorOf(part))
+                parts.append(part == gap.skin() ? "skin" : part->objectName());
+        }
+        EXPECT_THAT(parts, ElementsAre("skin", "gapLetters")) << name;
+    }
+
+    // Its border still takes a press for the gap.
+    tapAt(item("a").mapToScene({1, item("a").height() / 2}));
+    ASSERT_TRUE(sees("a/textDisplay"));
+    EXPECT_TRUE(item("a/textDisplay").hasActiveFocus());
+}
+
 /// A gap in the first line and one a few screens further down, under delayed marking, watched in every frame.
 struct FarGaps : ExerciseTest {
     /// For each gap in the first frame that holds any, whether it had its look in that frame.

@@ -4,6 +4,9 @@ import QtQuick
 Item {
     id: rings
 
+    // Drawn only: every press leaves them out of its search for what it reaches.
+    enabled: false
+
     property color holeColor
     property color ringColor
 

@@ -21,9 +21,12 @@ Item {
             editor = Qt.createComponent("GapTextField.qml").createObject(skin, {host: host});
     }
 
+    // The line and the ground take no input, so every press leaves them out of its search for what it
+    // reaches.
     Item {
         objectName: "group"
         anchors.fill: parent
+        enabled: false
 
         Rectangle {
             anchors.fill: parent
@@ -34,6 +37,7 @@ Item {
     }
     Rectangle {
         objectName: "line"
+        enabled: false
         y: Math.min(skin.height, Math.round(skin.height / 2) + 17) - height + 1
         width: skin.width
         height: skin.isLit ? 2 : 1

@@ -26,6 +26,8 @@ Item {
         readonly property bool isRule: !skin.host.editable && !skin.host.dragOver
 
         objectName: isRule ? "rule" : "border"
+        // It takes no input, so every press leaves it out of its search for what it reaches.
+        enabled: false
         x: isRule ? -2 : 0
         y: isRule ? Math.min(skin.height, Math.round(skin.height / 2) + 17) : 0
         width: skin.width + (isRule ? 1 : 0)
