@@ -41,6 +41,11 @@ int atOnceThreads()
     return helperCount() + 1;
 }
 
+void inBackground(std::function<void()> job)
+{
+    helpers().start(std::move(job));
+}
+
 void atOnce(int count, const std::function<void(int)>& job)
 {
     std::atomic<int> next = 0;

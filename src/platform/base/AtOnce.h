@@ -15,4 +15,8 @@ void atOnce(int count, const std::function<void(int)>& job);
 /// How many threads `atOnce` can use, the calling one among them.
 int atOnceThreads();
 
+/// Runs `job` soon on one of those threads. It must not throw, and may touch only what no other thread
+/// touches meanwhile.
+void inBackground(std::function<void()> job);
+
 } // namespace base

@@ -2,6 +2,7 @@
 #include "framework/textLayout/components/behaviours/OverlayBehaviour.h"
 #include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/elements/IComponentElement.h"
+#include "platform/base/AtOnce.h"
 #include "tests/framework/textLayout/RichTextFixture.h"
 
 #include <QSignalSpy>
@@ -125,6 +126,32 @@ TEST_F(XHTMLRichTextTest, ParsesEachStyleTextOnceForAllSectionsAndDocuments)
     showNode("#a");
     EXPECT_EQ(element("a").computedFormat().color, QColor(Qt::blue));
     EXPECT_EQ(sheets.parseCount(), 3);
+}
+
+// While the screen for a document is made, its new style texts are parsed on another core, once.
+TEST_F(XHTMLRichTextTest, UsesTheStyleTextsThatItsScreenHadParsedAhead)
+{
+    if (base::atOnceThreads() == 1)
+        GTEST_SKIP() << "one core";
+    auto& sheets = stage().shared<StyleSheetCache>();
+    const QString own = "p {color: red} #b {color: blue; font-weight: bold}";
+    document =
+        documentOf("<html><head><style>" + own +
+                   "</style></head><body><div id='s'><p id='a'>a</p><p id='b'>b</p></div></body></html>");
+    const int before = sheets.parseCount();
+    sheets.parseAhead(settings().media, document->styleStrings());
+    sheets.parseAhead(settings().media, document->styleStrings());
+    EXPECT_EQ(sheets.parseCount(), before + 1) << "on its way, once";
+
+    showNode("#s");
+    EXPECT_EQ(element("a").computedFormat().color, QColor(Qt::red));
+    EXPECT_EQ(element("b").computedFormat().color, QColor(Qt::blue));
+    EXPECT_TRUE(element("b").computedFormat().font.bold());
+    EXPECT_EQ(sheets.parseCount(), before + 2) << "it and the built-in sheet";
+
+    // One that is dropped while it is on its way leaves nothing behind.
+    for (int text = 0; text < 2 * static_cast<int>(StyleSheetCache::CAPACITY); ++text)
+        sheets.parseAhead(settings().media, {QString("p {color: #%1}").arg(100000 + text)});
 }
 
 TEST_F(XHTMLRichTextTest, RendersWithoutASheetThatCannotBeLoaded)

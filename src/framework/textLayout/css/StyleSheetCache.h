@@ -2,6 +2,7 @@
 
 #include "framework/textLayout/css/XHTMLCSS.h"
 
+#include <future>
 #include <list>
 #include <memory>
 
@@ -17,6 +18,9 @@ public:
 
     /// The built-in sheet and then `texts`, in that order, as one cascade of the medium.
     std::shared_ptr<XHTMLCSS> cascade(const QString& medium, const QStringList& texts);
+    /// Starts parsing those of `texts` that are new on another core, where there is one, while the screen
+    /// that will show them is made. `cascade` then waits for what is still on its way.
+    void parseAhead(const QString& medium, const QStringList& texts);
     /// How many texts have been parsed so far.
     int parseCount() const { return m_parseCount; }
 
@@ -24,10 +28,14 @@ private:
     struct Entry {
         QString medium;
         QString text;
-        XHTMLCSS sheet;
+        std::optional<XHTMLCSS> sheet;
+        /// Until `sheet` is taken from it.
+        std::future<XHTMLCSS> parsing;
     };
 
     const XHTMLCSS& parsed(const QString& medium, const QString& text);
+    std::list<Entry>::iterator find(const QString& medium, const QString& text);
+    void add(Entry entry);
 
     /// The latest first.
     std::list<Entry> m_entries;

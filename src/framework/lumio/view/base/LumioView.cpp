@@ -1,7 +1,10 @@
 #include "framework/lumio/view/base/LumioView.h"
 
 #include "framework/lumio/model/LumioProxy.h"
+#include "framework/textLayout/RichTextSettings.h"
+#include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/vo/XHTML.h"
+#include "platform/ui/Stage.h"
 
 namespace lumio {
 
@@ -22,6 +25,10 @@ void LumioView::setHref(std::shared_ptr<Href> href)
 
 void LumioView::setXHTML(std::shared_ptr<textLayout::XHTML> xhtml)
 {
+    // The document's sections read its style texts once the screen for it is made.
+    if (xhtml && isOnStage())
+        stage().shared<textLayout::StyleSheetCache>().parseAhead(
+            stage().shared<textLayout::RichTextSettings>().media, xhtml->styleStrings());
     m_xhtml = std::move(xhtml);
     m_xhtmlChanged = true;
     invalidateProperties();
