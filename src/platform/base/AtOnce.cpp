@@ -1,5 +1,6 @@
 #include "platform/base/AtOnce.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <utility>
 
 namespace base {
 
@@ -15,16 +17,18 @@ namespace {
 /// A tablet has four to eight cores; more threads would only hold more font engines.
 constexpr int MOST_HELPERS = 3;
 
-/// Never destroyed, so that its threads never end; see `atOnce`.
+/// Its threads live as long as the application, and end with it, once nothing that they laid out is left:
+/// each frees its font engines as it ends.
 QThreadPool& helpers()
 {
-    static QThreadPool* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setObjectName("atOnce");
-        made->setExpiryTimeout(-1);
-        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MOST_HELPERS));
-        return made;
-    }();
+    static QThreadPool* pool = nullptr;
+    if (!pool) {
+        pool = new QThreadPool;
+        pool->setObjectName("atOnce");
+        pool->setExpiryTimeout(-1);
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MOST_HELPERS));
+        qAddPostRoutine([] { delete std::exchange(pool, nullptr); });
+    }
     return *pool;
 }
 

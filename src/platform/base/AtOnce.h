@@ -8,8 +8,9 @@ namespace base {
 /// for the purpose, and returns when all are done. On a single core the calling thread does them all. Jobs
 /// that run on the helpers must not throw.
 ///
-/// The threads live as long as the program: Qt's font engines belong to the thread that made them, and
-/// what a job shapes on one of them keeps using its engines after the job.
+/// Call it from the application's thread, while the application runs. The threads live as long as the
+/// application: Qt's font engines belong to the thread that made them, and what a job lays out on one of
+/// them keeps using its engines after the job.
 void atOnce(int count, const std::function<void(int)>& job);
 
 /// How many threads `atOnce` can use, the calling one among them.
