@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <utility>
 
 namespace base {
@@ -53,9 +54,18 @@ void inBackground(std::function<void()> job)
 void atOnce(int count, const std::function<void(int)>& job)
 {
     std::atomic<int> next = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
     const auto work = [&] {
-        for (int index = next++; index < count; index = next++)
-            job(index);
+        try {
+            for (int index = next++; index < count; index = next++)
+                job(index);
+        } catch (...) {
+            next = count;
+            const std::scoped_lock locked(failing);
+            if (!failure)
+                failure = std::current_exception();
+        }
     };
 
     const int started = std::min(helperCount(), count - 1);
@@ -66,14 +76,8 @@ void atOnce(int count, const std::function<void(int)>& job)
             done.release();
         });
     }
-    // The helpers use what lives on this stack: wait for them even when a job here throws.
-    std::exception_ptr failure;
-    try {
-        work();
-    } catch (...) {
-        next = count;
-        failure = std::current_exception();
-    }
+    // The helpers use what lives on this stack: wait for them even when a job fails.
+    work();
     done.acquire(std::max(started, 0));
     if (failure)
         std::rethrow_exception(failure);

@@ -5,8 +5,8 @@
 namespace base {
 
 /// Calls `job` with each index from 0 up to `count`, spread over the calling thread and a few threads kept
-/// for the purpose, and returns when all are done. On a single core the calling thread does them all. Jobs
-/// that run on the helpers must not throw.
+/// for the purpose, and returns when all are done. On a single core the calling thread does them all. A job
+/// that throws stops those not yet begun, and its failure reaches the caller once the others have ended.
 ///
 /// Call it from the application's thread, while the application runs. The threads live as long as the
 /// application: Qt's font engines belong to the thread that made them, and what a job lays out on one of

@@ -56,3 +56,24 @@ TEST(AtOnce, WaitsForTheOtherThreadsBeforeAFailureOnTheCallingOneReachesTheCalle
     EXPECT_EQ(running, 1) << "only the failed job is left unfinished";
     EXPECT_LT(finished, 40);
 }
+
+TEST(AtOnce, HandsAFailureOnAnotherThreadToTheCaller)
+{
+    if (base::atOnceThreads() == 1)
+        GTEST_SKIP() << "one core";
+    QThread* const caller = QThread::currentThread();
+    // The two jobs meet, as above, so that one of them runs on another thread.
+    QSemaphore started;
+    std::atomic<bool> callerFinished = false;
+    EXPECT_THROW(base::atOnce(2,
+                              [&](int) {
+                                  started.release();
+                                  started.tryAcquire(2, 10000);
+                                  started.release(2);
+                                  if (QThread::currentThread() != caller)
+                                      throw base::Error("failed");
+                                  callerFinished = true;
+                              }),
+                 base::Error);
+    EXPECT_TRUE(callerFinished);
+}
