@@ -2,6 +2,7 @@
 
 #include "platform/base/ExactClass.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Artwork.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/SkinStyleSheet.h"
@@ -34,6 +35,7 @@ Stage::Compiling Stage::startCompiling(const QUrl& styleSheet)
 {
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath("qrc:/qt/qml");
+    engine->addImageProvider(ArtworkProvider::NAME, new ArtworkProvider);
     auto* component = new QQmlComponent(engine.get(), styleSheet, QQmlComponent::Asynchronous, engine.get());
     return {std::move(engine), component, readEmbeddedFonts()};
 }

@@ -1,8 +1,11 @@
+#include "platform/ui/Artwork.h"
 #include "platform/ui/Stage.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/StageTest.h"
 #include "tests/support/Testing.h"
 
 #include <QDebug>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -43,6 +46,66 @@ TEST(Picture, DrawsItsArtworkOnceAtTheSizeItIsGiven)
     EXPECT_EQ(host->property("drawn").toList().size(), 2) << "drawn again at its new size";
     EXPECT_EQ(host->property("drawn").toList().value(1).toSize(), QSize(145, 135));
     delete host;
+}
+
+using PictureDrawing = support::StageTest;
+
+/// The window keeps a picture's pixels and the picture none: it still looks exactly as a plain image of the
+/// same artwork drawn at the size that it shows, as large as fits a box of another shape or stretched to it.
+TEST_F(PictureDrawing, LooksExactlyAsAnImageOfItsArtworkDrawnAtTheSizeItShows)
+{
+    // The artwork is 580 by 538.
+    for (const auto& [fillMode, drawn] : {std::pair{QString("Image.PreserveAspectFit"), QSize(97, 90)},
+                                          {QString("Image.Stretch"), QSize(140, 90)}}) {
+        SCOPED_TRACE(fillMode.toStdString());
+        QQuickItem& page = showQml(
+            QString("Rectangle { width: 320; height: 120; color: 'white'\n"
+                    "  Picture { x: 10; y: 10; width: 140; height: 90; fillMode: %1\n"
+                    "            path: 'tolva/assets/login/sunrise.svg' }\n"
+                    "  Image { x: 170; y: 10; width: 140; height: 90; fillMode: %1\n"
+                    "          sourceSize: Qt.size(%2, %3)\n"
+                    "          source: 'qrc:/qt/qml/Bandwise/Skins/tolva/assets/login/sunrise.svg' } }")
+                .arg(fillMode)
+                .arg(drawn.width())
+                .arg(drawn.height()));
+        const QImage shot = screenshot("picture-" + fillMode.section('.', 1).toLower());
+        const QImage picture = shot.copy(10, 10, 140, 90);
+        const QImage image = shot.copy(170, 10, 140, 90);
+        EXPECT_EQ(picture, image);
+        EXPECT_NE(picture.pixelColor(70, 45), QColor(Qt::white)) << "the artwork is drawn";
+        delete &page;
+    }
+}
+
+/// The artwork is drawn when the window asks for its pixels, at the size the picture will have, and a
+/// request for what is not artwork in the resources gives nothing.
+TEST(Artwork, IsDrawnOnlyWhenItsPixelsAreAskedForAtTheSizeItWillHave)
+{
+    ui::ArtworkProvider artwork;
+    const QString file = "qt/qml/Bandwise/Skins/tolva/assets/login/sunrise.svg";
+    const QSize own = QImageReader(":/" + file).size();
+    ASSERT_FALSE(own.isEmpty());
+    const QSize box(own.width(), own.height() * 3);
+
+    for (const auto& [mode, expected] : {std::pair{"fit", own}, {"stretch", box}}) {
+        SCOPED_TRACE(mode);
+        QSize size;
+        const std::unique_ptr<QQuickTextureFactory> texture(
+            artwork.requestTexture(QString(mode) + '/' + file, &size, box));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(size, expected);
+        EXPECT_EQ(texture->textureSize(), expected);
+        EXPECT_EQ(texture->image().size(), expected);
+    }
+
+    support::allowWarning("No artwork at");
+    QSize size;
+    for (const QString& id :
+         QStringList{"fit/qt/qml/Bandwise/Skins/missing.svg", "tile/" + file, "fit//etc/hostname"}) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(artwork.requestTexture(id, &size, box), nullptr);
+        EXPECT_TRUE(support::wasLogged("No artwork at " + id));
+    }
 }
 
 } // namespace
