@@ -1,5 +1,6 @@
 #include "app/tolva/view/title/InforButton.h"
 #include "platform/ui/ViewNavigator.h"
+#include "tests/support/Paths.h"
 #include "tests/support/StageTest.h"
 
 #include <QSignalSpy>
@@ -42,6 +43,30 @@ TEST_F(ShellControls, EachDrawingScalesToTheSizeThatItIsGiven)
             delete &picture;
         }
     }
+}
+
+/// The application's own artwork on a practice button keeps no copy of its pixels, and looks exactly as the
+/// same file drawn as a picture from anywhere else.
+TEST_F(ShellControls, APracticeButtonDrawsItsOwnArtworkAsAnyOtherPicture)
+{
+    const QString file = "tolva/home/assets/freePractice.svg";
+    QQuickItem& page =
+        showQml(QString("Rectangle { width: 620; height: 200; color: 'white'\n"
+                        "  ExamPracticeButton { width: 300; height: 196; text: 'Own'\n"
+                        "                       thumbnailSource: 'qrc:/qt/qml/Bandwise/Skins/%1' }\n"
+                        "  ExamPracticeButton { x: 310; width: 300; height: 196; text: 'Other'\n"
+                        "                       thumbnailSource: '%2' } }")
+                    .arg(file, QUrl::fromLocalFile(support::sourcePath("src/skins/" + file)).toString()));
+    const QImage shot = screenshot("practice-button-artwork");
+    const QImage own = shot.copy(0, 0, 300, 140);
+    EXPECT_EQ(own, shot.copy(310, 0, 300, 140));
+    QSet<QRgb> colours;
+    for (int y = 0; y < own.height(); y += 4) {
+        for (int x = 0; x < own.width(); x += 4)
+            colours.insert(own.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 10) << "the artwork is drawn";
+    delete &page;
 }
 
 TEST_F(ShellControls, TheChineseVideoTipShowsItsTextWholeInTheSameCallout)

@@ -6,6 +6,13 @@ BaseButton {
     id: control
 
     property url thumbnailSource
+    // Artwork of the application's own keeps no copy of its pixels beside the window's; a picture from the
+    // server is an ordinary image.
+    readonly property string drawnSource: {
+        const address = thumbnailSource.toString();
+        return address.startsWith("qrc:/") && address.endsWith(".svg")
+            ? "image://artwork/fit/" + address.substring("qrc:/".length) : address;
+    }
     property color pictureBackgroundColor: Theme.mist
     property color textBackgroundColor: Theme.navy
     property bool isBottomLeftRound: true
@@ -45,7 +52,7 @@ BaseButton {
             Image {
                 objectName: "iconDisplay"
                 anchors.fill: parent
-                source: width > 0 && height > 0 ? control.thumbnailSource : ""
+                source: width > 0 && height > 0 ? control.drawnSource : ""
                 sourceSize.height: Math.ceil(height * Theme.pixelRatio)
                 fillMode: Image.PreserveAspectFit
                 verticalAlignment: Image.AlignBottom
