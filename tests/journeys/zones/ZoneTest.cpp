@@ -1,4 +1,5 @@
 #include "app/tolva/TOLVANotifications.h"
+#include "app/tolva/view/zone/PracticeZonePopoutView.h"
 #include "app/tolva/view/zone/ZoneView.h"
 #include "app/tolva/view/zone/courseselector/CourseSelector.h"
 #include "framework/lumio/model/DataProxy.h"
@@ -186,6 +187,37 @@ TEST_F(Zone, ThePopOutOpensDocumentsAndScoresThemWithoutLeavingTheZone)
     EXPECT_FALSE(sees("exerciseList"));
     tapAndSettle("creditsViewNavigatorButton1");
     EXPECT_TRUE(sees("courseSelector") && sees("unitList"));
+}
+
+/// The home screen does not make the pop-out that only a practice zone shows: a practice zone makes it a
+/// frame after it is shown, and the first tap opens it at once.
+TEST_F(Zone, ThePopOutIsMadeOnceAPracticeZoneIsShown)
+{
+    serveMenu(PRACTICE_MENU);
+    signIn();
+    const PracticeZonePopoutView* popOut = stage().root().findChild<PracticeZonePopoutView*>();
+    ASSERT_NE(popOut, nullptr);
+    EXPECT_EQ(popOut->skin(), nullptr) << "the home screen holds it back";
+    openPracticeZone();
+    EXPECT_NE(popOut->skin(), nullptr) << "made while the zone is read";
+    EXPECT_FALSE(sees("exerciseList"));
+    tap("unitList/text=Alpha");
+    EXPECT_EQ(findAll("exerciseList/row").size(), 4);
+}
+
+/// A pop-out that is asked for before any practice zone was shown is made at once.
+TEST_F(Zone, ThePopOutAskedForBeforeAnyPracticeZoneIsMadeAtOnce)
+{
+    serveMenu(PRACTICE_MENU);
+    signIn();
+    const PracticeZonePopoutView* popOut = stage().root().findChild<PracticeZonePopoutView*>();
+    ASSERT_NE(popOut, nullptr);
+    ASSERT_EQ(popOut->skin(), nullptr);
+    const xml::NodeList exercises = proxy<lumio::LumioProxy>().menu().descendants("exercise");
+    send({TOLVANotifications::PRACTICE_ZONE_POPUP_SHOW, xml::NodeList{exercises[0]}, "Asked for"});
+    EXPECT_NE(popOut->skin(), nullptr);
+    EXPECT_TRUE(popOut->isVisible());
+    EXPECT_EQ(findAll("exerciseList/row").size(), 1);
 }
 
 TEST_F(Zone, EachRowOfThePopOutNumbersItselfInTheColourOfItsOwnCourse)

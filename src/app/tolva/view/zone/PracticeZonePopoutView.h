@@ -4,7 +4,8 @@
 
 namespace tolva {
 
-/// The panel that lists the exercises of one practice group. The title screen holds the only one.
+/// The panel that lists the exercises of one practice group. The title screen holds the only one, hidden
+/// until a practice zone asks for it: its skin waits until a practice zone is on the stage.
 class PracticeZonePopoutView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +18,10 @@ class PracticeZonePopoutView : public lumio::LumioView {
     Q_PROPERTY(QStringList rowCourses MEMBER m_rowCourses NOTIFY groupChanged)
 
 public:
+    PracticeZonePopoutView() { holdSkin(); }
+
+    /// Makes the skin that was held back, if it still is.
+    void makeSkin() { attachHeldSkin(); }
     void setGroup(const QString& caption, const xml::NodeList& exercises);
 
     Q_INVOKABLE void selectExercise(int index);

@@ -52,13 +52,18 @@ void PracticeZonePopoutMediator::onRegister()
 
 QStringList PracticeZonePopoutMediator::listNotificationInterests() const
 {
-    return ViewMediator::listNotificationInterests() << PRACTICE_ZONE_POPUP_SHOW << PRACTICE_ZONE_POPUP_HIDE;
+    return ViewMediator::listNotificationInterests()
+           << PRACTICE_ZONE_POPUP_SHOW << PRACTICE_ZONE_POPUP_HIDE << PRACTICE_ZONE_POPUP_PREPARE;
 }
 
 void PracticeZonePopoutMediator::handleNotification(const mvc::Notification& note)
 {
     ViewMediator::handleNotification(note);
-    if (note.is(PRACTICE_ZONE_POPUP_SHOW)) {
+    if (note.is(PRACTICE_ZONE_POPUP_PREPARE)) {
+        // A frame later, so that the zone's first frame does not wait on it, and well before a tap.
+        device().scheduler->nextFrame(registration(), [this] { view().makeSkin(); });
+    } else if (note.is(PRACTICE_ZONE_POPUP_SHOW)) {
+        view().makeSkin();
         view().setGroup(note.type(), note.body(PRACTICE_ZONE_POPUP_SHOW));
         view().setVisible(true);
     } else if (note.is(PRACTICE_ZONE_POPUP_HIDE)) {

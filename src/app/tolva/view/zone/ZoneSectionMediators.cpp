@@ -38,6 +38,7 @@ void QuestionZoneSectionMediator::onRegister()
 void PracticeZoneSectionMediator::onRegister()
 {
     ViewMediator::onRegister();
+    sendNotification(PRACTICE_ZONE_POPUP_PREPARE);
     on(&view(), &PracticeZoneSectionView::exercisesShow,
        [](const xml::NodeList& exercises, const QString& caption) {
            sendNotification(PRACTICE_ZONE_POPUP_SHOW, exercises, caption);
