@@ -211,7 +211,7 @@ void FlowItem::paintVisiblePart()
     if (std::exchange(m_needsRepaint, false) || !isCovered || hasSettledBetweenPixels() ||
         (nearby.isEmpty() && !m_strips.empty()))
         cutStrips(nearby, visible, scale);
-    // A strip of the reserve that was painted after its frame is shown once it comes into sight.
+    // A strip that was painted after its frame, or changed out of sight, is shown once it comes into sight.
     if (std::any_of(m_strips.begin(), m_strips.end(), [&](const Strip& strip) {
             return strip.needsUpload && strip.rectangle.intersects(visible);
         }))
@@ -323,8 +323,16 @@ QSGNode* FlowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     QSGNode* shown = root->firstChild();
     const auto advance = [&shown] { return shown ? std::exchange(shown, shown->nextSibling()) : nullptr; };
 
+    // A strip out of the window keeps what it showed, or an empty node, until it comes into sight: a frame
+    // uploads only the pictures that it shows.
+    const QRectF sight = mapRectFromScene(QRectF({}, window()->size()));
     for (Strip& strip : m_strips) {
         QSGNode* previous = advance();
+        if (strip.needsUpload && !strip.rectangle.intersects(sight)) {
+            if (!previous)
+                root->appendChildNode(new StripNode(nullptr));
+            continue;
+        }
         if (!std::exchange(strip.needsUpload, false) && previous)
             continue;
         // A strip that shows nothing has no picture to upload, and keeps its place with an empty node.

@@ -231,6 +231,51 @@ TEST_F(RenderFlowTest, PaintsTheTextNearTheWindowAfterTheFrame)
     EXPECT_TRUE(hasWords(window().bottom() - 40)) << "the words that came into sight at the bottom";
 }
 
+/// A frame uploads only the strips that it shows: one changed out of sight shows its change once it comes
+/// into sight, and never what it held before.
+TEST_F(RenderFlowTest, ShowsAChangeMadeOutOfSightOnceItComesIntoSight)
+{
+    render(".marked {color: lime}",
+           QString("<p>line</p>").repeated(100) + "<p><span id='word'>wwww</span></p>");
+    const auto frame = [&] {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&stage(), &request);
+    };
+    const auto wordColours = [&] {
+        const QImage shown = stage().grabWindow();
+        const QRect word = box("word").mapRectToScene(boundsOf("word")).toRect() & shown.rect();
+        QSet<QRgb> colours;
+        for (int y = word.top(); y <= word.bottom(); ++y) {
+            for (int x = word.left(); x <= word.right(); ++x)
+                colours.insert(shown.pixel(x, y));
+        }
+        return colours;
+    };
+    // In the reserve that is painted around the window, more than a strip below it.
+    richText->setY(stage().height() + 140 - box("word").mapToItem(richText, boundsOf("word").topLeft()).y());
+    frame();
+    support::processEvents();
+    frame();
+    ASSERT_GT(root().paintedRect().bottom(), root().mapFromScene({0, double(stage().height())}).y() + 160);
+
+    for (const bool isMarked : {false, true}) {
+        SCOPED_TRACE(isMarked ? "marked" : "plain");
+        const double y = richText->y();
+        if (isMarked)
+            XHTML::addClass(document->getElementById("word"), "marked");
+        TxlUtil::markFlowElementFormatChanged(element("word"));
+        element("word").getTextFlow()->update();
+        frame();
+        richText->setY(y - 200);
+        frame();
+        const QSet<QRgb> colours = wordColours();
+        EXPECT_EQ(colours.contains(QColor(Qt::green).rgb()), isMarked);
+        EXPECT_GT(colours.size(), 1) << "the word shows";
+        richText->setY(y);
+        frame();
+    }
+}
+
 /// Every pixel costs as much to draw whether it shows anything or not.
 TEST_F(RenderFlowTest, DrawsOnlyTheRowsAndWidthsThatHoldSomethingAndAllOfThem)
 {
