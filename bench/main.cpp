@@ -1,5 +1,6 @@
 #include "bench/Display.h"
 #include "bench/Figure.h"
+#include "platform/ui/SharedContext.h"
 #include "tests/support/Environment.h"
 
 #include <QGuiApplication>
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
 try {
     const support::Environment environment;
     const QGuiApplication application(argc, argv);
+    // As the application does, for the web view.
+    const ui::SharedContext sharedContext;
     qInstallMessageHandler(showOnlyWarnings);
 
     const QStringList wanted = QGuiApplication::arguments().mid(1);

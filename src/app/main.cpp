@@ -1,5 +1,6 @@
 #include "app/tolvakite/BandwiseKite.h"
 #include "platform/device/Device.h"
+#include "platform/ui/SharedContext.h"
 #include "platform/ui/Stage.h"
 
 #include <QGuiApplication>
@@ -36,8 +37,6 @@ int main(int argc, char* argv[])
         device::detectRuntime();
     }
 
-    // The web view, which is loaded on first use, needs this from the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The pictures that share a texture are a few small icons; the atlas that Qt sizes by the screen would
     // hold megabytes of them, in graphics memory that a tablet shares with everything else.
     if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
@@ -47,7 +46,10 @@ int main(int argc, char* argv[])
     const QGuiApplication application(argc, argv);
     nameTheApplication();
 
+    // Refusing a bad option ends the process, which must not happen while the driver starts.
     device::Device device = device::makeSystemDevice(device::detectRuntime());
+    // The web view, which is loaded on first use, needs it from the start.
+    const ui::SharedContext sharedContext;
     try {
         const auto stage = tolvakite::BandwiseKite::start(device);
         stage->present();

@@ -1,3 +1,4 @@
+#include "platform/ui/SharedContext.h"
 #include "tests/fuzz/Targets.h"
 #include "tests/support/Environment.h"
 
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static const support::Environment environment;
     new QGuiApplication(*argc, *argv);
+    // As the application does, for the web view.
+    static const ui::SharedContext sharedContext;
     qInstallMessageHandler(showOnlyFatalMessages);
     target = new fuzz::Target(fuzz::makeTarget(qEnvironmentVariable("BANDWISE_FUZZ_TARGET")));
     if (!*target)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace support {
@@ -26,7 +25,6 @@ public:
         qputenv("QSG_RENDER_LOOP", "basic");
         qputenv("LC_ALL", "C.UTF-8");
         qputenv("TZ", "Europe/London");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/ui/SharedContext.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Testing.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
 
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
+    // As the application does, for the web view.
+    const ui::SharedContext sharedContext;
     support::installLogWatcher();
     return RUN_ALL_TESTS();
 }

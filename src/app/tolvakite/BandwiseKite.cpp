@@ -17,13 +17,14 @@ int RetinaRuntimeDPIProvider::runtimeDPI(const QString& operatingSystem, int scr
 
 std::unique_ptr<ui::Stage> BandwiseKite::start(device::Device& device)
 {
-    auto stage =
-        std::make_unique<ui::Stage>(device, QUrl("qrc:/qt/qml/Bandwise/Skins/ApplicationStyleSheet.qml"));
+    // The sign-in screen follows three round trips to the server: its skin, like the application's, compiles
+    // while the graphics start.
+    auto stage = std::make_unique<ui::Stage>(
+        device, QUrl("qrc:/qt/qml/Bandwise/Skins/ApplicationStyleSheet.qml"),
+        QList{&tolva::TOLVAApplication::staticMetaObject, &tolva::LoginView::staticMetaObject});
     // The theme's paper, so that the first frame, drawn before the loading screen, does not flash white.
     stage->setColor(QColor(0xF6, 0xF4, 0xEF));
     (new BandwiseKite)->launch(*stage);
-    // The sign-in screen follows three round trips to the server, during which its skin is compiled.
-    stage->prepareSkin(tolva::LoginView::staticMetaObject);
     return stage;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Artwork.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PopUpManager.h"
+#include "platform/ui/SharedContext.h"
 #include "platform/ui/SkinStyleSheet.h"
 #include "platform/ui/SkinnableComponent.h"
 #include "platform/ui/Tweens.h"
@@ -23,39 +24,48 @@ constexpr quint64 SWIPE_DURATION_MS = 400;
 
 } // namespace
 
-// The window's construction starts the graphics driver to learn whether it may render on a thread of its own,
-// which takes this thread tens of milliseconds: the loader thread compiles the style sheet and imports its
-// modules meanwhile, and a thread of its own reads the fonts.
-Stage::Stage(device::Device& device, const QUrl& styleSheet)
-    : Stage(device, styleSheet, startCompiling(styleSheet))
+// The graphics driver starts on a thread of its own, and the window, whose construction asks the driver
+// whether it may render on a thread of its own, waits for it: what needs no window is done meanwhile. The
+// loader thread compiles the style sheet and imports its modules, and a thread of its own reads the fonts.
+Stage::Stage(device::Device& device, const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews)
+    : Stage(device, prepare(styleSheet, firstViews))
 {
 }
 
-Stage::Compiling Stage::startCompiling(const QUrl& styleSheet)
+Stage::Prepared Stage::prepare(const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews)
 {
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath("qrc:/qt/qml");
     engine->addImageProvider(ArtworkProvider::NAME, new ArtworkProvider);
-    auto* component = new QQmlComponent(engine.get(), styleSheet, QQmlComponent::Asynchronous, engine.get());
-    return {std::move(engine), component, readEmbeddedFonts()};
+    const std::unique_ptr<QQmlComponent> compiling(
+        new QQmlComponent(engine.get(), styleSheet, QQmlComponent::Asynchronous));
+    const std::future<void> fonts = readEmbeddedFonts();
+
+    // Waits for what the loader thread has begun.
+    QQmlComponent sheet(engine.get(), styleSheet);
+    std::unique_ptr<SkinStyleSheet> created(qobject_cast<SkinStyleSheet*>(sheet.create()));
+    if (!created)
+        throw base::Error("Unable to load the style sheet: " + sheet.errorString());
+    QHash<QUrl, QQmlComponent*> skins;
+    for (const QMetaObject* view : firstViews) {
+        const QUrl url = created->skinFor(*view, {}, "screen");
+        if (!url.isEmpty() && !skins.contains(url))
+            skins[url] = new QQmlComponent(engine.get(), url, QQmlComponent::Asynchronous, engine.get());
+    }
+    // Waits for the fonts' thread.
+    loadEmbeddedFonts();
+    awaitSharedContext();
+    return {std::move(engine), std::move(created), std::move(skins)};
 }
 
-Stage::Stage(device::Device& device, const QUrl& styleSheet, Compiling compiling)
-    : m_device(device), m_engine(std::move(compiling.engine)), m_tweens(std::make_unique<Tweens>()),
+Stage::Stage(device::Device& device, Prepared prepared)
+    : m_device(device), m_engine(std::move(prepared.engine)), m_styleSheet(std::move(prepared.styleSheet)),
+      m_tweens(std::make_unique<Tweens>()), m_skins(std::move(prepared.skins)),
       m_root(new QQuickItem(contentItem()))
 {
     m_engine->setIncubationController(incubationController());
-    // Waits for the fonts' thread.
-    loadEmbeddedFonts();
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_popUps = std::make_unique<PopUpManager>(*this);
-
-    // Waits for what the loader thread has begun.
-    QQmlComponent sheet(m_engine.get(), styleSheet);
-    m_styleSheet.reset(qobject_cast<SkinStyleSheet*>(sheet.create()));
-    delete compiling.styleSheet;
-    if (!m_styleSheet)
-        throw base::Error("Unable to load the style sheet: " + sheet.errorString());
 
     connect(contentItem(), &QQuickItem::widthChanged, this, &Stage::layOut);
     connect(contentItem(), &QQuickItem::heightChanged, this, &Stage::layOut);

@@ -6,7 +6,6 @@
 #include <QQuickWindow>
 
 #include <deque>
-#include <future>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -30,8 +29,9 @@ class Stage : public QQuickWindow {
     Q_MOC_INCLUDE("platform/ui/SkinnableComponent.h")
 
 public:
-    /// Throws when the style sheet, a QML file, cannot be loaded.
-    Stage(device::Device& device, const QUrl& styleSheet);
+    /// Throws when the style sheet, a QML file, cannot be loaded. The skins of `firstViews` begin to compile
+    /// before the window is made, as by `prepareSkin`.
+    Stage(device::Device& device, const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews = {});
     ~Stage() override;
 
     /// Null for an item that is not in a stage's tree.
@@ -99,15 +99,14 @@ protected:
 
 private:
     friend class SkinnableComponent;
-    /// What is begun before the window exists.
-    struct Compiling {
+    /// What is made before the window exists.
+    struct Prepared {
         std::unique_ptr<QQmlEngine> engine;
-        /// Owned by the engine, so that it goes first also where the window cannot be made.
-        QQmlComponent* styleSheet;
-        std::future<void> fonts;
+        std::unique_ptr<SkinStyleSheet> styleSheet;
+        QHash<QUrl, QQmlComponent*> skins;
     };
-    static Compiling startCompiling(const QUrl& styleSheet);
-    Stage(device::Device& device, const QUrl& styleSheet, Compiling compiling);
+    static Prepared prepare(const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews);
+    Stage(device::Device& device, Prepared prepared);
 
     struct Press {
         QPointF position;
