@@ -23,6 +23,9 @@ const QRegularExpression FRAME("[Ff]rame rendered");
 /// On the window's own thread: the threaded loop has taken what the items show, to draw it next; the basic
 /// loop has drawn it already.
 const QRegularExpression FRAME_TAKEN("Frame prepared|(Frame rendered)");
+/// Both programs show a window of the size of the tablet that the application plays by default, so that
+/// neither draws or holds more pixels than the other.
+const QString WINDOW_SIZE = "1280x800";
 
 /// A child process whose output is collected while this process goes on serving it.
 class Program {
@@ -131,7 +134,7 @@ public:
     std::unique_ptr<Program> emptyWindow() const
     {
         auto window = std::make_unique<Program>(support::buildPath("bin/bandwise-empty-window"),
-                                                QStringList(), m_environment);
+                                                QStringList{WINDOW_SIZE}, m_environment);
         window->await(FRAME);
         return window;
     }
@@ -155,9 +158,9 @@ private:
                                          const QProcessEnvironment& environment,
                                          const QRegularExpression& shown) const
     {
-        auto program =
-            std::make_unique<Program>(support::buildPath("bin/bandwise"),
-                                      QStringList{"--config-dir", m_home.path()} + parameters, environment);
+        auto program = std::make_unique<Program>(
+            support::buildPath("bin/bandwise"),
+            QStringList{"--config-dir", m_home.path(), "--size", WINDOW_SIZE} + parameters, environment);
         program->await(shown);
         // A frame that was taken before the screen was made may still be drawing: the first one taken after
         // it shows the screen.
