@@ -4,6 +4,8 @@
 #include "framework/common/model/ProgressProxy.h"
 #include "framework/lumio/LXNotifications.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -29,10 +31,10 @@ void MemoryProxy::send(const Write& write)
 
 void MemoryProxy::sendKeptWrites(const QString& learner)
 {
-    const auto theirs =
-        std::ranges::stable_partition(m_kept, [&](const Write& write) { return write.learner != learner; });
-    const std::vector<Write> due(theirs.begin(), theirs.end());
-    m_kept.erase(theirs.begin(), theirs.end());
+    const auto theirs = std::stable_partition(m_kept.begin(), m_kept.end(),
+                                              [&](const Write& write) { return write.learner != learner; });
+    const std::vector<Write> due(theirs, m_kept.end());
+    m_kept.erase(theirs, m_kept.end());
     for (const Write& write : due)
         send(write);
 }

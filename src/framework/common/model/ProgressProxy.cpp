@@ -9,6 +9,8 @@
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/vo/ExerciseMark.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace LXNotifications = lumio::LXNotifications;
@@ -94,10 +96,10 @@ void ProgressProxy::sendKeptWrites()
     if (learnerOf(user.get()).isEmpty())
         return;
     // Another learner's scores wait on for theirs.
-    const auto theirs = std::ranges::stable_partition(
-        m_kept, [&](const Score& score) { return score.learner != user->userID; });
-    const std::vector<Score> due(theirs.begin(), theirs.end());
-    m_kept.erase(theirs.begin(), theirs.end());
+    const auto theirs = std::stable_partition(
+        m_kept.begin(), m_kept.end(), [&](const Score& score) { return score.learner != user->userID; });
+    const std::vector<Score> due(theirs, m_kept.end());
+    m_kept.erase(theirs, m_kept.end());
     for (const Score& score : due)
         send(score);
     proxy<MemoryProxy>().sendKeptWrites(user->userID);
