@@ -111,6 +111,14 @@ QtObject {
         return theme[courseClass + role] ?? (role === "Tint" ? theme.mist : theme.navy);
     }
 
+    // Where an image finds artwork of the application's own drawn by the window when it makes its texture, at
+    // the image's source size, with no copy of its pixels kept beside it. Any other address stays as it is.
+    function artwork(address: url, stretched: bool): string {
+        const text = String(address);
+        return text.startsWith("qrc:/")
+            ? "image://artwork/" + (stretched ? "stretch/" : "fit/") + text.substring("qrc:/".length) : text;
+    }
+
     function pressed(normal: color): color {
         return Qt.darker(normal, 1.14);
     }

@@ -18,9 +18,7 @@ Item {
     function draw() {
         image.sourceSize = drawnSize;
         image.source = path && drawnSize.width > 0 && drawnSize.height > 0
-            ? "image://artwork/" + (fillMode === Image.Stretch ? "stretch/" : "fit/")
-              + Qt.resolvedUrl("../../" + path).toString().replace(/^qrc:\//, "")
-            : "";
+            ? Theme.artwork(Qt.resolvedUrl("../../" + path), fillMode === Image.Stretch) : "";
     }
 
     onDrawnSizeChanged: draw()

@@ -8,11 +8,7 @@ BaseButton {
     property url thumbnailSource
     // Artwork of the application's own keeps no copy of its pixels beside the window's; a picture from the
     // server is an ordinary image.
-    readonly property string drawnSource: {
-        const address = thumbnailSource.toString();
-        return address.startsWith("qrc:/") && address.endsWith(".svg")
-            ? "image://artwork/fit/" + address.substring("qrc:/".length) : address;
-    }
+    readonly property string drawnSource: Theme.artwork(thumbnailSource, false)
     property color pictureBackgroundColor: Theme.mist
     property color textBackgroundColor: Theme.navy
     property bool isBottomLeftRound: true
