@@ -23,6 +23,9 @@ const QRegularExpression FRAME("[Ff]rame rendered");
 /// On the window's own thread: the threaded loop has taken what the items show, to draw it next; the basic
 /// loop has drawn it already.
 const QRegularExpression FRAME_TAKEN("Frame prepared|(Frame rendered)");
+/// The empty window's own word that its first frame is on the screen. Qt logs the render thread's first turn
+/// as a frame rendered even though it skipped drawing, the window not being ready yet.
+const QRegularExpression FIRST_FRAME_SHOWN("First frame shown");
 /// Both programs show a window of the size of the tablet that the application plays by default, so that
 /// neither draws or holds more pixels than the other.
 const QString WINDOW_SIZE = "1280x800";
@@ -135,7 +138,7 @@ public:
     {
         auto window = std::make_unique<Program>(support::buildPath("bin/bandwise-empty-window"),
                                                 QStringList{WINDOW_SIZE}, m_environment);
-        window->await(FRAME);
+        window->await(FIRST_FRAME_SHOWN);
         return window;
     }
 
