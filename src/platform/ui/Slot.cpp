@@ -1,5 +1,7 @@
 #include "platform/ui/Slot.h"
 
+#include "platform/ui/Stage.h"
+
 namespace ui {
 
 void Slot::setItem(QQuickItem* item)
@@ -17,6 +19,8 @@ void Slot::setItem(QQuickItem* item)
         connect(item, &QQuickItem::implicitHeightChanged, this, &Slot::adoptImplicitSize);
         item->setSize(size());
         item->setParentItem(this);
+        if (Stage* stage = Stage::of(*this))
+            stage->hoverAfterLayout();
     }
     adoptImplicitSize();
     emit itemChanged();

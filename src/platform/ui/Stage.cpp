@@ -228,6 +228,12 @@ bool Stage::event(QEvent* event)
     case QEvent::TouchBegin:
     case QEvent::TouchEnd:
         return deliverPointerEvent(static_cast<QPointerEvent*>(event));
+    case QEvent::MouseMove:
+        notePointer(*static_cast<QPointerEvent*>(event));
+        return QQuickWindow::event(event);
+    case QEvent::Leave:
+        m_mousePointer.reset();
+        return QQuickWindow::event(event);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return deliverKeyEvent(static_cast<QKeyEvent*>(event));
@@ -241,6 +247,7 @@ bool Stage::event(QEvent* event)
 
 bool Stage::deliverPointerEvent(QPointerEvent* event)
 {
+    notePointer(*event);
     const QPointF position = event->points().isEmpty() ? QPointF() : event->point(0).position();
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         m_press = {position, event->timestamp()};
@@ -283,6 +290,29 @@ void Stage::releaseTextFocusOutside(QPointF scenePosition)
     QQuickItem* field = activeFocusItem();
     if (isTextInputFocused() && !field->contains(field->mapFromScene(scenePosition)))
         m_root->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+void Stage::notePointer(const QPointerEvent& event)
+{
+    const QInputDevice::DeviceType type = event.pointingDevice()->type();
+    if ((type == QInputDevice::DeviceType::Mouse || type == QInputDevice::DeviceType::TouchPad) &&
+        !event.points().isEmpty())
+        m_mousePointer = event.points().first().position();
+}
+
+void Stage::hoverAfterLayout()
+{
+    if (!m_mousePointer || m_hoverAfterLayout)
+        return;
+    // Sent on this thread once the frame's layouts are done, before what the items show is taken to be drawn.
+    m_hoverAfterLayout = connect(this, &QQuickWindow::afterAnimating, this, [this] {
+        disconnect(std::exchange(m_hoverAfterLayout, {}));
+        if (!m_mousePointer || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        QMouseEvent move(QEvent::MouseMove, *m_mousePointer, mapToGlobal(*m_mousePointer), Qt::NoButton,
+                         Qt::NoButton, QGuiApplication::keyboardModifiers());
+        QCoreApplication::sendEvent(this, &move);
+    });
 }
 
 } // namespace ui

@@ -69,6 +69,12 @@ public:
     /// For the components, such as windows, that have no copy source at or above them.
     const CopySource* defaultCopySource = nullptr;
 
+    /// Once the next frame has laid out its items, looks again at what a still mouse pointer is over. Where
+    /// Qt draws on a thread of its own, it looks before it lays out a frame's new items, and again only in a
+    /// frame in which items change; so content that comes under a pointer that does not move could keep
+    /// showing the hover of an item that its layout then moved away. A finger leaves no pointer behind.
+    void hoverAfterLayout();
+
     /// `rule` gives the device pixels for each authored pixel, from the window's width in device pixels.
     void setScaleRule(std::function<qreal(int)> rule);
 
@@ -118,6 +124,7 @@ private:
     QQuickItem* createSkin(SkinnableComponent& host, const QString& media);
     void layOut();
     bool deliverPointerEvent(QPointerEvent* event);
+    void notePointer(const QPointerEvent& event);
     bool deliverKeyEvent(QKeyEvent* event);
     void releaseTextFocusOutside(QPointF scenePosition);
 
@@ -133,6 +140,9 @@ private:
     std::function<qreal(int)> m_scaleRule;
     std::deque<QPointer<SkinnableComponent>> m_propertyPasses;
     std::optional<Press> m_press;
+    /// Where a mouse or touchpad pointer stands, in window coordinates, while it is over the window.
+    std::optional<QPointF> m_mousePointer;
+    QMetaObject::Connection m_hoverAfterLayout;
     bool m_passesScheduled = false;
     bool m_controlKeyDown = false;
     bool m_resizesForSoftKeyboard = false;
