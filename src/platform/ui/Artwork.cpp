@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <QQuickWindow>
 
+#include <mutex>
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -17,15 +20,39 @@ public:
 
     QSGTexture* createTexture(QQuickWindow* window) const override
     {
-        // The texture takes the pixels to the graphics memory and lets them go; nothing here holds them.
-        return window->createTextureFromImage(image(), QQuickWindow::TextureCanUseAtlas);
+        // The texture takes the pixels to the graphics memory; nothing here holds them after that.
+        QImage pixels;
+        {
+            const std::scoped_lock lock(m_mutex);
+            pixels = std::exchange(m_drawn, {});
+        }
+        return window->createTextureFromImage(pixels.isNull() ? draw() : pixels,
+                                              QQuickWindow::TextureCanUseAtlas);
     }
 
     QSize textureSize() const override { return m_size; }
     int textureByteCount() const override { return m_size.width() * m_size.height() * 4; }
 
+    /// Qt asks for the pixels on the main thread as soon as the picture has come, to read their colour space,
+    /// and the window makes the texture soon after: the drawing is kept for that texture, so that the artwork
+    /// is drawn once, not once for each.
     QImage image() const override
     {
+        const std::scoped_lock lock(m_mutex);
+        if (m_drawn.isNull())
+            m_drawn = draw();
+        return m_drawn;
+    }
+
+private:
+    QString m_file;
+    QSize m_size;
+    mutable std::mutex m_mutex;
+    mutable QImage m_drawn;
+
+    QImage draw() const
+    {
+        logger.debug("Drawing artwork at {0} by {1}", m_size.width(), m_size.height());
         QImageReader reader(m_file);
         reader.setScaledSize(m_size);
         const QImage image = reader.read();
@@ -33,10 +60,6 @@ public:
             logger.warn("Unable to draw {0}: {1}", m_file, reader.errorString());
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-
-private:
-    QString m_file;
-    QSize m_size;
 };
 
 /// The largest size within `box` that has the shape of `own`, rounded as Qt rounds a picture's source size.

@@ -5,8 +5,9 @@
 namespace ui {
 
 /// Vector artwork from the resources that keeps no copy of its pixels once the window has them: the picture
-/// is drawn when the window makes its texture, and drawn again should the window ever need it anew. A
-/// picture kept beside its texture would hold its memory twice for as long as it is shown.
+/// is drawn when its pixels are first asked for, kept only until the window has made its texture from them,
+/// and drawn again should the window ever need it anew. A picture kept beside its texture would hold its
+/// memory twice for as long as it is shown.
 ///
 ///     Image { source: "image://artwork/fit/qt/qml/Module/logo.svg"; sourceSize: Qt.size(120, 80) }
 ///

@@ -9,6 +9,8 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace {
 
 /// Each drawing of vector artwork costs as much as the pixels it fills, so a picture is drawn once, at the
@@ -75,6 +77,22 @@ TEST_F(PictureDrawing, LooksExactlyAsAnImageOfItsArtworkDrawnAtTheSizeItShows)
         EXPECT_NE(picture.pixelColor(70, 45), QColor(Qt::white)) << "the artwork is drawn";
         delete &page;
     }
+}
+
+/// Qt reads the colour space of a picture's pixels as soon as the picture has come, on the main thread, and
+/// the window makes its texture from them after: both are served by one drawing of the artwork.
+TEST_F(PictureDrawing, DrawsItsArtworkOnceForThePictureAndItsTexture)
+{
+    QQuickItem& page =
+        showQml("Rectangle { width: 200; height: 120; color: 'white'\n"
+                "  Picture { width: 140; height: 90; path: 'tolva/assets/login/sunrise.svg' } }");
+    const QImage shot = screenshot("picture-drawn-once");
+    EXPECT_NE(shot.pixelColor(70, 45), QColor(Qt::white)) << "the artwork is shown";
+    const auto drawings = std::ranges::count_if(support::loggedLines(), [](const QString& line) {
+        return line.contains("Drawing artwork at 97 by 90");
+    });
+    EXPECT_EQ(drawings, 1) << support::loggedLines().join('\n').toStdString();
+    delete &page;
 }
 
 /// The artwork is drawn when the window asks for its pixels, at the size the picture will have, and a
