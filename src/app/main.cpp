@@ -1,5 +1,6 @@
 #include "app/tolvakite/BandwiseKite.h"
 #include "platform/device/Device.h"
+#include "platform/ui/RenderSettings.h"
 #include "platform/ui/SharedContext.h"
 #include "platform/ui/Stage.h"
 
@@ -37,12 +38,7 @@ int main(int argc, char* argv[])
         device::detectRuntime();
     }
 
-    // The pictures that share a texture are a few small icons; the atlas that Qt sizes by the screen would
-    // hold megabytes of them, in graphics memory that a tablet shares with everything else.
-    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "512");
-        qputenv("QSG_ATLAS_HEIGHT", "512");
-    }
+    ui::applyRenderSettings();
     const QGuiApplication application(argc, argv);
     nameTheApplication();
 
