@@ -25,6 +25,7 @@ public:
         {
             const std::scoped_lock lock(m_mutex);
             pixels = std::exchange(m_drawn, {});
+            m_hasTexture = true;
         }
         return window->createTextureFromImage(pixels.isNull() ? draw() : pixels,
                                               QQuickWindow::TextureCanUseAtlas);
@@ -35,13 +36,17 @@ public:
 
     /// Qt asks for the pixels on the main thread as soon as the picture has come, to read their colour space,
     /// and the window makes the texture soon after: the drawing is kept for that texture, so that the artwork
-    /// is drawn once, not once for each.
+    /// is drawn once, not once for each. Once the window has a texture of it, which it keeps for every
+    /// picture of this artwork at this size, nothing is kept: no texture may come to take it.
     QImage image() const override
     {
         const std::scoped_lock lock(m_mutex);
-        if (m_drawn.isNull())
-            m_drawn = draw();
-        return m_drawn;
+        if (!m_drawn.isNull())
+            return m_drawn;
+        const QImage pixels = draw();
+        if (!m_hasTexture)
+            m_drawn = pixels;
+        return pixels;
     }
 
 private:
@@ -49,6 +54,7 @@ private:
     QSize m_size;
     mutable std::mutex m_mutex;
     mutable QImage m_drawn;
+    mutable bool m_hasTexture = false;
 
     QImage draw() const
     {

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QSGTexture>
 
 #include <algorithm>
 
@@ -92,6 +93,26 @@ TEST_F(PictureDrawing, DrawsItsArtworkOnceForThePictureAndItsTexture)
         return line.contains("Drawing artwork at 97 by 90");
     });
     EXPECT_EQ(drawings, 1) << support::loggedLines().join('\n').toStdString();
+    delete &page;
+}
+
+/// The drawing that is kept for a texture is kept only while the window has none: the window keeps one
+/// texture for every picture of the same artwork at the same size, so none would come to take it after.
+TEST_F(PictureDrawing, KeepsNoPixelsOnceTheWindowHasATextureOfTheArtwork)
+{
+    QQuickItem& page = showQml("Rectangle { width: 200; height: 120; color: 'white' }");
+    ui::ArtworkProvider artwork;
+    QSize size;
+    const std::unique_ptr<QQuickTextureFactory> factory(
+        artwork.requestTexture("fit/qt/qml/Bandwise/Skins/tolva/assets/login/sunrise.svg", &size, {97, 90}));
+    ASSERT_NE(factory, nullptr);
+
+    const QImage forColourSpace = factory->image();
+    EXPECT_EQ(factory->image().cacheKey(), forColourSpace.cacheKey()) << "kept for the texture";
+    const std::unique_ptr<QSGTexture> texture(factory->createTexture(&stage()));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->textureSize(), size);
+    EXPECT_NE(factory->image().cacheKey(), factory->image().cacheKey()) << "kept once there is a texture";
     delete &page;
 }
 
