@@ -39,9 +39,14 @@ bool isSet(const QVariant& value)
 
 QVariant DataProxy::get(const QString& key)
 {
-    if (!isSet(m_values.value(key)) && m_defaults.contains(key))
-        m_values.insert(key, m_defaults.value(key)(facade()));
-    return m_values.value(key);
+    const QVariant stored = m_values.value(key);
+    if (isSet(stored))
+        return stored;
+    if (!m_defaults.contains(key))
+        return {};
+    const QVariant fallback = m_defaults.value(key)(facade());
+    m_values.insert(key, fallback);
+    return fallback;
 }
 
 QString DataProxy::getString(const QString& key)

@@ -23,7 +23,7 @@ public:
     DataProxy() : Proxy(NAME) {}
 
     /// A value that is none, false, 0 or an empty text counts as not set: in its place the key's default is
-    /// worked out, and kept without a notification.
+    /// worked out, and kept without a notification, or, for a key without a default, none is given.
     QVariant get(const QString& key);
     /// What `get` gives when it is a text; null otherwise.
     QString getString(const QString& key);

@@ -144,6 +144,14 @@ TEST(DataProxy, NoneFalseAndZeroAreNotSet)
     EXPECT_EQ(data.getString("course"), "0");
     data.set("course", 7);
     EXPECT_TRUE(data.getString("course").isNull()) << "a number is no text";
+
+    // Without a default, what is stored but not set reads as none too.
+    for (const QVariant& empty : {QVariant(false), QVariant(0), QVariant(0.0), QVariant("")}) {
+        data.set("audio", empty);
+        EXPECT_TRUE(data.has("audio"));
+        EXPECT_FALSE(data.get("audio").isValid()) << empty.toString().toStdString();
+        EXPECT_TRUE(data.getString("audio").isNull()) << empty.toString().toStdString();
+    }
 }
 
 } // namespace
