@@ -232,29 +232,26 @@ TEST_F(LoginScreen, MakesTheRegistrationFormOnlyWhenFirstAskedForAndKeepsIt)
     EXPECT_EQ(login->part("selfRegisterName"), form) << "made once";
 }
 
-TEST_F(LoginScreen, ARegistrationWithEmptyFieldsSaysWhichBesideThem)
+TEST_F(LoginScreen, ARegistrationWithEmptyFieldsGoesToTheServerWhichSaysWhatItLacks)
 {
     launch();
-    fillRegistration("mira@example.com", "   ", "");
+    fillRegistration("mira@example.com", "", "");
     fill("selfRegisterName", "");
     tap("addUserButton");
-    EXPECT_TRUE(server.calls("addUser").empty());
-    EXPECT_EQ(textOf("emptyFieldsLabel"), "Fill in every field marked in red.");
-    EXPECT_FALSE(sees("passwordMismatchLabel")) << "one thing at a time";
-    for (const auto& [field, empty] : {std::pair("selfRegisterName", true),
-                                       {"selfRegisterEmail", false},
-                                       {"selfRegisterPassword", true},
-                                       {"confirmPassword", true}})
-        EXPECT_EQ(item(field).property("invalid").toBool(), empty) << field;
-    EXPECT_TRUE(item("selfRegisterName").hasActiveFocus());
+    const auto sentUsers = server.calls("addUser");
+    ASSERT_EQ(sentUsers.size(), 1u) << "the screen holds nothing back";
+    EXPECT_EQ(sentUsers.front().argument(0)["name"], amf::Value());
+    EXPECT_EQ(sentUsers.front().argument(0)["email"], amf::Value("mira@example.com"));
+    EXPECT_EQ(textOf("errorMessage"), "Please fill in every field, with a complete email address.");
     screenshot("login-empty-fields");
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 0);
+    EXPECT_TRUE(sees("registerGroup")) << "the form stays open, as it was filled";
+    EXPECT_EQ(textOf("selfRegisterEmail"), "mira@example.com");
 
     fill("selfRegisterName", "Mira Okafor");
-    EXPECT_FALSE(item("selfRegisterName").property("invalid").toBool());
-    EXPECT_TRUE(sees("emptyFieldsLabel")) << "the passwords are still empty";
     fill("selfRegisterPassword", "s3cret word");
     fill("confirmPassword", "s3cret word");
-    EXPECT_FALSE(sees("emptyFieldsLabel"));
     tap("addUserButton");
     settle();
     EXPECT_EQ(appState(), "title");

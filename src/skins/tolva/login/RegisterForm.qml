@@ -6,8 +6,6 @@ Column {
     id: form
 
     required property LoginView host
-    // The fields left empty at the last attempt to register.
-    readonly property var emptyFields: host.emptyFields
 
     spacing: 10
 
@@ -15,24 +13,18 @@ Column {
         visible: form.host.registersName
         width: form.width
         partName: "selfRegisterName"
-        invalid: form.emptyFields.indexOf(partName) >= 0
-        onEdited: form.host.forgetEmptyField(partName)
         caption: form.host.copy("yourLoginDetail", { loginDetail: form.host.copy("nameLoginDetail") })
     }
     TextInputSkin {
         visible: form.host.registersId
         width: form.width
         partName: "selfRegisterId"
-        invalid: form.emptyFields.indexOf(partName) >= 0
-        onEdited: form.host.forgetEmptyField(partName)
         caption: form.host.copy("yourLoginDetail", { loginDetail: form.host.copy("IDLoginDetail") })
     }
     TextInputSkin {
         visible: form.host.registersEmail
         width: form.width
         partName: "selfRegisterEmail"
-        invalid: form.emptyFields.indexOf(partName) >= 0
-        onEdited: form.host.forgetEmptyField(partName)
         caption: form.host.copy("yourLoginDetail", { loginDetail: form.host.copy("emailLoginDetail") })
         isEmail: true
     }
@@ -40,13 +32,9 @@ Column {
         visible: form.host.verified
         width: form.width
         partName: "selfRegisterPassword"
-        invalid: form.emptyFields.indexOf(partName) >= 0
         caption: form.host.copy("passwordLabel")
         isPassword: true
-        onEdited: {
-            form.host.forgetPasswordMismatch();
-            form.host.forgetEmptyField(partName);
-        }
+        onEdited: form.host.forgetPasswordMismatch()
     }
     TextInputSkin {
         visible: form.host.verified
@@ -54,20 +42,8 @@ Column {
         partName: "confirmPassword"
         caption: form.host.copy("confirmPasswordCaption")
         isPassword: true
-        invalid: form.host.passwordsDiffer || form.emptyFields.indexOf(partName) >= 0
-        onEdited: {
-            form.host.forgetPasswordMismatch();
-            form.host.forgetEmptyField(partName);
-        }
-    }
-    TextLabel {
-        objectName: "emptyFieldsLabel"
-        visible: form.emptyFields.length > 0
-        width: form.width
-        text: form.host.copy("registrationFieldsEmpty")
-        font: Theme.note
-        color: Theme.wrong
-        Accessible.role: Accessible.AlertMessage
+        invalid: form.host.passwordsDiffer
+        onEdited: form.host.forgetPasswordMismatch()
     }
     TextLabel {
         objectName: "passwordMismatchLabel"

@@ -63,7 +63,6 @@ void LoginView::clearData()
                              "selfRegisterEmail", "selfRegisterPassword", "confirmPassword"})
         clearField(name);
     forgetPasswordMismatch();
-    base::assign(this, m_emptyFields, QStringList(), &LoginView::passwordsDifferChanged);
 }
 
 void LoginView::signIn()
@@ -85,23 +84,11 @@ void LoginView::signInWhenComplete()
 
 void LoginView::registerLearner()
 {
-    QStringList empty;
-    for (const auto& [name, shown] : {std::pair("selfRegisterName", registersName()),
-                                      {"selfRegisterId", registersId()},
-                                      {"selfRegisterEmail", registersEmail()},
-                                      {"selfRegisterPassword", verified()},
-                                      {"confirmPassword", verified()}}) {
-        if (shown && part(name) && fieldText(name).trimmed().isEmpty())
-            empty.append(name);
-    }
-    base::assign(this, m_emptyFields, empty, &LoginView::passwordsDifferChanged);
-
     const QString password = fieldText("selfRegisterPassword");
-    const bool differ =
-        empty.isEmpty() && part("confirmPassword") && fieldText("confirmPassword") != password;
+    const bool differ = part("confirmPassword") && fieldText("confirmPassword") != password;
     base::assign(this, m_passwordsDiffer, differ, &LoginView::passwordsDifferChanged);
-    if (!empty.isEmpty() || differ) {
-        focusField(differ ? "confirmPassword" : empty.first());
+    if (differ) {
+        focusField("confirmPassword");
         return;
     }
     emit addUser(makeRequest({.name = fieldText("selfRegisterName"),
@@ -120,13 +107,6 @@ void LoginView::showRegistration()
 void LoginView::forgetPasswordMismatch()
 {
     base::assign(this, m_passwordsDiffer, false, &LoginView::passwordsDifferChanged);
-}
-
-void LoginView::forgetEmptyField(const QString& name)
-{
-    QStringList empty = m_emptyFields;
-    empty.removeAll(name);
-    base::assign(this, m_emptyFields, empty, &LoginView::passwordsDifferChanged);
 }
 
 void LoginView::openForgottenPasswordPage()

@@ -22,8 +22,6 @@ class LoginView : public lumio::LumioView {
     Q_PROPERTY(bool registersEmail READ registersEmail NOTIFY settingsChanged)
     Q_PROPERTY(QString loginKeyId READ loginKeyId NOTIFY settingsChanged)
     Q_PROPERTY(bool passwordsDiffer READ passwordsDiffer NOTIFY passwordsDifferChanged)
-    /// The registration fields that were left empty at the last attempt and not typed in since.
-    Q_PROPERTY(QStringList emptyFields READ emptyFields NOTIFY passwordsDifferChanged)
     Q_PROPERTY(QString selectedProductCode MEMBER m_selectedProductCode NOTIFY selectedProductCodeChanged)
     Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT)
 
@@ -56,7 +54,6 @@ public:
     /// The copy id that names what learners sign in with.
     QString loginKeyId() const;
     bool passwordsDiffer() const { return m_passwordsDiffer; }
-    QStringList emptyFields() const { return m_emptyFields; }
     QString versionNumber() const;
 
     void clearData();
@@ -66,14 +63,12 @@ public:
     Q_INVOKABLE void signIn();
     /// For the Enter key: moves to the first field that is still needed, or signs in.
     Q_INVOKABLE void signInWhenComplete();
-    /// Sends nothing while a field that the form shows is empty or the two passwords differ; the form then
-    /// says so beside the fields, as the server would only turn the learner away.
+    /// Sends the fields as they were typed, empty or not: the server says what it lacks. Only two passwords
+    /// that differ keep it back, as the server could not tell that the learner mistyped one.
     Q_INVOKABLE void registerLearner();
     Q_INVOKABLE void showRegistration();
     Q_INVOKABLE void showSignIn() { setCurrentState("normal"); }
     Q_INVOKABLE void forgetPasswordMismatch();
-    /// The learner has typed into `name`, which is no longer empty.
-    Q_INVOKABLE void forgetEmptyField(const QString& name);
     Q_INVOKABLE void openForgottenPasswordPage();
 
 signals:
@@ -98,7 +93,6 @@ private:
     Settings m_settings;
     QString m_selectedProductCode;
     bool m_passwordsDiffer = false;
-    QStringList m_emptyFields;
 };
 
 } // namespace lumio
