@@ -7,6 +7,7 @@
 #include "framework/lumio/vo/ExerciseMark.h"
 #include "framework/lumio/vo/Href.h"
 #include "framework/lumio/vo/content/Exercise.h"
+#include "platform/base/Numbers.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Paths.h"
 
@@ -195,6 +196,42 @@ TEST_F(Scores, ThatNeverReachedTheServerWaitForTheirLearnerAndThenGoFirst)
               "Bandwise got no proper answer from its server. Please check your connection and try again.");
     screenshot("scores-connection-closed");
     EXPECT_EQ(proxy<common::ProgressProxy>().keptCount(), 0);
+}
+
+TEST_F(Scores, ThatAreResentAtTheNextSignInShowOnHomeAndProgressAtOnce)
+{
+    // The learner waits on home the first time and on their progress the second, while the score is resent.
+    for (const auto& [uid, waitOnProgress] :
+         {std::pair("52.1000.1300.1301", false), {"52.1000.1300.1302", true}}) {
+        server.stop();
+        writeScore(3, 1, uid);
+        settle();
+        ASSERT_EQ(proxy<common::ProgressProxy>().keptCount(), 1);
+        server.start();
+        advance(5s);
+
+        server.hold("writeScore");
+        signIn(NEWCOMER);
+        const QString before = node("1000").attribute("coverage");
+        if (waitOnProgress) {
+            tap("myProgressViewNavigatorTab");
+            settle();
+        }
+        server.restore("writeScore");
+        settle();
+        ASSERT_EQ(proxy<common::ProgressProxy>().keptCount(), 0);
+        const QString coverage = node("1000").attribute("coverage");
+        ASSERT_GT(base::toInt(coverage), base::toInt(before));
+        if (waitOnProgress) {
+            EXPECT_EQ(textOf("progressBar/commentLabel"), "Reading: you have done " + coverage + "%");
+            screenshot("scores-resent-progress");
+            tap("homeViewNavigatorTab");
+            settle();
+        } else {
+            screenshot("scores-resent-home");
+        }
+        EXPECT_EQ(textOf("readingCoverageBar/commentLabel"), "Reading overall coverage " + coverage + "%");
+    }
 }
 
 TEST_F(Scores, OfThePageLeftAreWrittenBeforeAFatalErrorOfTheNextEndsTheRun)

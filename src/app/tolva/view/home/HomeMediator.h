@@ -10,6 +10,9 @@ public:
     using ViewMediator::ViewMediator;
 
     void onRegister() override;
+
+protected:
+    bool showsMenuScores() const override { return true; }
 };
 
 } // namespace tolva

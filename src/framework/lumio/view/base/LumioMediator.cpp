@@ -4,6 +4,7 @@
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/common/model/CopyProxy.h"
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/vo/Href.h"
 
 namespace lumio {
@@ -44,7 +45,10 @@ void LumioMediator::injectCopy()
 
 QStringList LumioMediator::listNotificationInterests() const
 {
-    return {LXNotifications::XHTML_LOADED, LXNotifications::XHTML_LOAD_IOERROR};
+    QStringList interests{LXNotifications::XHTML_LOADED, LXNotifications::XHTML_LOAD_IOERROR};
+    if (showsMenuScores())
+        interests.append(LXNotifications::SCORE_WRITTEN);
+    return interests;
 }
 
 void LumioMediator::handleNotification(const mvc::Notification& note)
@@ -61,6 +65,11 @@ void LumioMediator::handleNotification(const mvc::Notification& note)
             onXHTMLLoadIOError(href);
     } else if (note.is(common::CommonNotifications::COPY_LOADED)) {
         injectCopy();
+    } else if (note.is(LXNotifications::SCORE_WRITTEN)) {
+        // The score command, which comes first, has changed the menu in place.
+        const auto* navigation = retrieveProxy<LumioProxy>();
+        if (navigation && m_view.xhtml() && m_view.xhtml() == navigation->menuXHTML())
+            m_view.reapplyXHTML();
     }
 }
 

@@ -28,6 +28,9 @@ protected:
     /// The document is null when the view's reference was cleared.
     virtual void onXHTMLReady(const std::shared_ptr<textLayout::XHTML>& /*xhtml*/) {}
     virtual void onXHTMLLoadIOError(const std::shared_ptr<Href>& /*href*/) {}
+    /// A view that shows the learner's scores from the menu reads the menu again whenever a score enters it,
+    /// as one sent late does while the view is shown.
+    virtual bool showsMenuScores() const { return false; }
 
 private:
     /// Loads the view's new reference.

@@ -34,6 +34,14 @@ void LumioView::setXHTML(std::shared_ptr<textLayout::XHTML> xhtml)
     invalidateProperties();
 }
 
+void LumioView::reapplyXHTML()
+{
+    if (!m_xhtml)
+        return;
+    m_xhtmlChanged = true;
+    invalidateProperties();
+}
+
 void LumioView::setProductCode(const QString& code)
 {
     base::assign(this, m_productCode, code, &LumioView::productCodeChanged);

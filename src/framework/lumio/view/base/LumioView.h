@@ -40,6 +40,10 @@ public:
     void setHref(std::shared_ptr<Href> href);
     /// Applied in the next property pass.
     void setXHTML(std::shared_ptr<textLayout::XHTML> xhtml);
+    /// The document has changed in place, as the menu does when a score enters it: it is applied again in the
+    /// next property pass.
+    void reapplyXHTML();
+    const std::shared_ptr<textLayout::XHTML>& xhtml() const { return m_xhtml; }
 
     const QString& productCode() const { return m_productCode; }
     void setProductCode(const QString& code);
@@ -70,7 +74,6 @@ signals:
     void sendNotification(const mvc::Notification& note);
 
 protected:
-    const std::shared_ptr<textLayout::XHTML>& xhtml() const { return m_xhtml; }
     /// The menu model of the view's document; null without one.
     xml::Node menu() const;
     /// The document is null when the reference was cleared.

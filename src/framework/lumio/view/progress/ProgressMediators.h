@@ -15,6 +15,9 @@ public:
     using LumioMediator::LumioMediator;
 
     void onRegister() override;
+
+protected:
+    bool showsMenuScores() const override { return true; }
 };
 
 class ProgressMediator : public ViewMediator<ProgressView, ProgressMenuMediator> {
