@@ -237,6 +237,9 @@ bool Stage::event(QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return deliverKeyEvent(static_cast<QKeyEvent*>(event));
+    case QEvent::Close:
+        emit windowClosing();
+        return QQuickWindow::event(event);
     case QEvent::FocusOut:
         m_controlKeyDown = false;
         [[fallthrough]];

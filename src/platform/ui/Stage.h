@@ -99,6 +99,9 @@ signals:
     /// Before a press is delivered, so that an item can make the control that is to take it. `position` is
     /// in window coordinates.
     void pressing(QPointF scenePosition);
+    /// The window is being closed, by the learner or the system, and the run ends without a word more: the
+    /// last moment at which the application can tell others that it leaves.
+    void windowClosing();
 
 protected:
     bool event(QEvent* event) override;

@@ -205,6 +205,32 @@ TEST_P(Launch, AGroupIsCompletedOverTwoAttempts)
     EXPECT_EQ(host->errors(), QStringList());
 }
 
+TEST_P(Launch, ClosingTheWindowEndsTheAttemptAsASignOutDoes)
+{
+    prepareHost("unit=1300,group=101");
+    launch();
+    ASSERT_EQ(selected(), "1301");
+    answer("q4", "weight");
+    tapAndWait("markingButton");
+    device.time.setNow(device.time.now().addSecs(40 * 60));
+    stage().close();
+
+    EXPECT_EQ(host->call("lms.state"), "ended");
+    const QVariantList commits = host->call("lms.commits").toList();
+    ASSERT_EQ(commits.size(), 1);
+    EXPECT_EQ(commits[0].toMap()["exit"].toString(), "suspend");
+    EXPECT_EQ(commits[0].toMap()["location"].toString(), "ex=52.1000.1300.1301");
+    EXPECT_TRUE(commits[0].toMap()["time"].toString().contains("40")) << "the attempt's time is counted";
+
+    host->call("lms.resume");
+    launch();
+    EXPECT_EQ(selected(), "1302");
+    signOut();
+    stage().close();
+    EXPECT_EQ(host->call("lms.commits").toList().size(), 2) << "an attempt already left is not ended twice";
+    EXPECT_EQ(host->errors(), QStringList());
+}
+
 TEST_P(Launch, ANegativeCountFromTheHostOrAClockSetBackWritesNothingBelowZero)
 {
     prepareHost("unit=1300,group=101");

@@ -7,6 +7,7 @@
 #include "framework/lumio/LXStates.h"
 #include "framework/lumio/LumioApplication.h"
 #include "framework/lumio/controller/LumioStartupStateMachineCommand.h"
+#include "framework/lumio/model/SCORMProxy.h"
 #include "platform/base/Logger.h"
 #include "platform/mvc/StateMachine.h"
 #include "platform/ui/SkinStyleSheet.h"
@@ -38,6 +39,16 @@ AbstractApplicationMediator::AbstractApplicationMediator(QString name, LumioAppl
 void AbstractApplicationMediator::onRegister()
 {
     m_application.stage().defaultCopySource = &proxy<common::CopyProxy>();
+    on(&m_application.stage(), &ui::Stage::windowClosing, [] { endHostAttempt(); });
+}
+
+void AbstractApplicationMediator::endHostAttempt()
+{
+    // A learner who closes the window has not signed out, but the host must still learn that the attempt is
+    // over, or it stays running there.
+    auto& host = proxy<SCORMProxy>();
+    if (proxy<common::ConfigProxy>().getConfig().scorm && host.scorm() && host.scorm()->isConnected())
+        host.terminate();
 }
 
 QStringList AbstractApplicationMediator::listNotificationInterests() const

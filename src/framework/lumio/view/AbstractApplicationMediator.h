@@ -6,8 +6,9 @@ namespace lumio {
 
 class LumioApplication;
 
-/// The framework's share of the application's mediator: the trace log, the periodic network check, and the
-/// choice between a direct login and the login screen.
+/// The framework's share of the application's mediator: the trace log, the periodic network check, the
+/// choice between a direct login and the login screen, and the end of a learning-management attempt when the
+/// window closes.
 class AbstractApplicationMediator : public mvc::Mediator {
 public:
     AbstractApplicationMediator(QString name, LumioApplication& application);
@@ -24,6 +25,8 @@ private:
     void onConfigLoaded();
     void checkNetworkEvery(std::chrono::seconds period);
     void enterLoginState();
+    /// The window is closing: a learning-management attempt ends as at a sign-out.
+    static void endHostAttempt();
 
     LumioApplication& m_application;
     device::Timer m_networkTimer;
