@@ -22,6 +22,11 @@ Item {
         height: skin.height
         productName: skin.host.copy("productName")
         tagline: skin.host.copy("loginTagline")
+
+        FlatUnderlay {
+            objectName: "dropShadowFilter2"
+            anchors.fill: parent
+        }
     }
 
     LongRateButtonSkin {
@@ -34,6 +39,12 @@ Item {
         text: skin.host.copy("longRateButton")
         borderColor: Theme.hairline
         onClicked: skin.host.openStorePage()
+
+        FlatUnderlay {
+            objectName: "dropShadowFilter"
+            anchors.fill: parent
+            radius: rateButton.radius
+        }
     }
 
     Scroller {
@@ -50,6 +61,7 @@ Item {
         SignInContainerSkin {
             id: card
 
+            objectName: "signInContainer"
             x: Math.round((scroller.width - width) / 2)
             y: Math.max(0, Math.round((scroller.height - height) / 2))
             width: Math.min(404, scroller.width - 2 * scroller.barSpace)

@@ -340,6 +340,73 @@ TEST_F(LoginScreen, WorksInEveryShapeOfWindow)
     }
 }
 
+TEST_F(LoginScreen, TextInputsDrawTheirBorderAndPaddingByTheirStyles)
+{
+    launch();
+    QQuickItem& input = item("passwordInput");
+    QQuickItem& skin = *input.parentItem();
+    const QQuickItem& text = item("passwordInput/textDisplay");
+    const auto prompt = [this] { return &item("passwordInput/promptDisplay"); };
+    EXPECT_EQ(input.state(), "normalWithPrompt");
+    EXPECT_EQ(prompt()->property("text").toString(), "Enter your password");
+    for (const char* part : {"background", "shadow", "border"})
+        EXPECT_TRUE(sees(QString("passwordInput/") + part)) << part;
+    EXPECT_EQ(item("passwordInput/background").position(), QPointF(1, 1));
+    EXPECT_EQ(text.position(), QPointF(1, 1));
+    EXPECT_EQ(prompt()->position(), QPointF(1, 1));
+    EXPECT_EQ(prompt()->size(), input.size() - QSizeF(2, 2));
+
+    skin.setProperty("borderVisible", false);
+    skin.setProperty("borderColor", QColor(Qt::red));
+    skin.setProperty("paddingLeft", 21);
+    EXPECT_FALSE(sees("passwordInput/border"));
+    EXPECT_FALSE(sees("passwordInput/shadow"));
+    EXPECT_EQ(text.position(), QPointF(0, 0));
+    EXPECT_EQ(prompt()->position(), QPointF(0, 0));
+    EXPECT_EQ(prompt()->size(), input.size());
+    EXPECT_EQ(text.property("leftPadding").toReal(), 21);
+    EXPECT_EQ(prompt()->property("leftPadding").toReal(), 21) << "the padding reaches the prompt too";
+
+    skin.setProperty("borderVisible", true);
+    skin.setProperty("borderAlpha", 0.25);
+    QQuickItem& border = item("passwordInput/border");
+    EXPECT_EQ(border.property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor(Qt::red));
+    EXPECT_EQ(border.opacity(), 0.25);
+
+    fill("loginKeyInput", MEI);
+    EXPECT_EQ(item("loginKeyInput").state(), "normal") << "no prompt";
+    EXPECT_FALSE(sees("loginKeyInput/promptDisplay"));
+    input.setEnabled(false);
+    EXPECT_EQ(input.state(), "disabledWithPrompt");
+    EXPECT_EQ(input.opacity(), 0.5);
+}
+
+TEST_F(LoginScreen, ButtonsTakeTheStateThatTheirLookFollows)
+{
+    launch();
+    EXPECT_EQ(item("loginButton").state(), "up");
+    EXPECT_EQ(item("forgotPasswordButton").state(), "up");
+    EXPECT_EQ(item("module52").state(), "upAndSelected");
+    EXPECT_EQ(item("module53").state(), "up");
+    EXPECT_EQ(item("signInContainer").state(), "normal");
+    EXPECT_EQ(item("buttonBar").state(), "normal");
+    for (const char* underlay :
+         {"longRateButton/dropShadowFilter", "dropShadowFilter2", "loginButton/dropShadowFilter",
+          "module52/dropShadowFilter", "signInContainer/background"})
+        EXPECT_TRUE(sees(underlay)) << underlay;
+    EXPECT_EQ(findAll("buttonBar/dataGroup/module53").size(), 1);
+
+    // The look lays them flat: the underlays leave the screen as it is.
+    const QImage shown = screenshot("login-underlays");
+    for (QQuickItem* underlay : findAll("dropShadowFilter") + findAll("dropShadowFilter2"))
+        underlay->setVisible(false);
+    EXPECT_EQ(screenshot("login-without-underlays"), shown);
+
+    item("loginButton").setEnabled(false);
+    EXPECT_EQ(item("loginButton").state(), "disabled");
+}
+
 TEST(BrandingImage, IsPlacedByItsAlignmentAndPaddings)
 {
     for (const auto& [attributes, expected] :
