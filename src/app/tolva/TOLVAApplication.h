@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framework/lumio/LumioApplication.h"
+#include "framework/lumio/view/interfaces/ILumioApplication.h"
 
 namespace tolva {
 
 /// The exam application. Its state, which its mediator sets, chooses the screen: "loading", "login", "title",
 /// "ending" or "nonetwork". A screen is made when it is first needed and then kept for the whole run.
-class TOLVAApplication : public lumio::LumioApplication {
+class TOLVAApplication : public lumio::LumioApplication, public lumio::ILumioApplication {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one application, made by main")

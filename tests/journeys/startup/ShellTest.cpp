@@ -4,6 +4,9 @@
 #include "framework/common/vo/LumioError.h"
 #include "framework/delegates/RemoteDelegate.h"
 #include "framework/lumio/LXNotifications.h"
+#include "framework/lumio/LumioApplication.h"
+#include "framework/lumio/view/AbstractApplicationMediator.h"
+#include "framework/lumio/view/interfaces/ILumioApplication.h"
 #include "tests/support/AppTest.h"
 
 #include <QGuiApplication>
@@ -174,4 +177,25 @@ TEST_F(Shell, AMenuThatCannotBeLoadedEndsTheRunOnEitherEndingPage)
     tap("moreButton");
     EXPECT_EQ(device.browser.opened, QStringList({server.url("/questionnaire/pkvv2feedback.php"),
                                                   "https://www.example.com/bandwise"}));
+}
+
+TEST(ApplicationMediator, TakesOnlyTheMarkedFrameworkApplication)
+{
+    struct MarkedObject : QObject, lumio::ILumioApplication {};
+    struct UnmarkedApplication : lumio::LumioApplication {
+        lumio::LumioFacade& onInitialize(ui::Stage&) override { throw base::Error("Never launched"); }
+    };
+    QObject plain;
+    MarkedObject marked;
+    UnmarkedApplication unmarked;
+    for (const auto& [application, error] :
+         {std::pair<QObject*, QString>(&plain, "The main application must implement "
+                                               "com.quillonworks.lumio.view.interfaces.ILumioApplication"),
+          {&unmarked,
+           "The main application must implement com.quillonworks.lumio.view.interfaces.ILumioApplication"},
+          {&marked, "The main application must extend com.quillonworks.lumio.LumioApplication"}}) {
+        EXPECT_EQ(support::errorOf(
+                      [&] { lumio::AbstractApplicationMediator("ApplicationMediator", *application); }),
+                  error);
+    }
 }

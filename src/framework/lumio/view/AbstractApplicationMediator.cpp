@@ -8,6 +8,7 @@
 #include "framework/lumio/LumioApplication.h"
 #include "framework/lumio/controller/LumioStartupStateMachineCommand.h"
 #include "framework/lumio/model/SCORMProxy.h"
+#include "framework/lumio/view/interfaces/ILumioApplication.h"
 #include "platform/base/Logger.h"
 #include "platform/mvc/StateMachine.h"
 #include "platform/ui/SkinStyleSheet.h"
@@ -31,8 +32,19 @@ QString skinPlatform(const common::ConfigProxy& config)
 
 } // namespace
 
-AbstractApplicationMediator::AbstractApplicationMediator(QString name, LumioApplication& application)
-    : Mediator(std::move(name)), m_application(application)
+LumioApplication& AbstractApplicationMediator::mainApplication(QObject& application)
+{
+    if (!dynamic_cast<ILumioApplication*>(&application))
+        throw base::Error(
+            "The main application must implement com.quillonworks.lumio.view.interfaces.ILumioApplication");
+    auto* lumioApplication = qobject_cast<LumioApplication*>(&application);
+    if (!lumioApplication)
+        throw base::Error("The main application must extend com.quillonworks.lumio.LumioApplication");
+    return *lumioApplication;
+}
+
+AbstractApplicationMediator::AbstractApplicationMediator(QString name, QObject& application)
+    : Mediator(std::move(name)), m_application(mainApplication(application))
 {
 }
 

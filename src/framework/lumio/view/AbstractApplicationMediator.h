@@ -11,7 +11,8 @@ class LumioApplication;
 /// window closes.
 class AbstractApplicationMediator : public mvc::Mediator {
 public:
-    AbstractApplicationMediator(QString name, LumioApplication& application);
+    /// `application` must be a `LumioApplication` that implements `ILumioApplication`.
+    AbstractApplicationMediator(QString name, QObject& application);
 
     void onRegister() override;
     void onRemove() override { m_networkTimer.stop(); }
@@ -22,6 +23,7 @@ protected:
     LumioApplication& application() const { return m_application; }
 
 private:
+    static LumioApplication& mainApplication(QObject& application);
     void onConfigLoaded();
     void checkNetworkEvery(std::chrono::seconds period);
     void enterLoginState();
