@@ -1,7 +1,9 @@
 #include "framework/lumio/view/DynamicView.h"
+#include "framework/lumio/events/LumioEvent.h"
 #include "framework/lumio/view/anmplayer/AnmPlayerView.h"
 #include "framework/lumio/view/exercise/ExerciseView.h"
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
+#include "framework/lumio/vo/Href.h"
 #include "tests/support/AppTest.h"
 
 namespace {
@@ -46,6 +48,23 @@ TEST_F(DynamicViewTest, ShowsOnlyTheViewsThatItKnowsAndNothingWithoutADocument)
         EXPECT_TRUE(support::wasLogged("perhaps the name is wrong? " + name));
         signOut();
     }
+}
+
+TEST_F(DynamicViewTest, TellsOfANewReferenceAndOfItsAppliedDocumentByEventsThatStayWithIt)
+{
+    lumio::DynamicView& shown = openNaming(lumio::DynamicView::DEFAULT_VIEW);
+    QStringList events;
+    const auto note = [&events](const lumio::LumioEvent& event) {
+        events.append(event.type + (event.bubbles || event.cancelable ? " (bubbles or cancelable)" : ""));
+    };
+    QObject::connect(&shown, &lumio::LumioView::hrefChanged, &shown, note);
+    QObject::connect(&shown, &lumio::LumioView::xhtmlReady, &shown, note);
+
+    // A copy of the reference is another document, fetched anew.
+    shown.setHref(shown.href()->clone());
+    settle();
+    EXPECT_EQ(events, QStringList({lumio::LumioEvent::HREF_CHANGED, lumio::LumioEvent::XHTML_READY}));
+    EXPECT_NE(qobject_cast<lumio::XHTMLExerciseView*>(shown.hostedView()), nullptr);
 }
 
 TEST_F(DynamicViewTest, ItsSkinFollowsItsStateAndOnlyAnExerciseStandsInTheCoursesFrame)

@@ -74,11 +74,11 @@ void LumioView::setNavStateMap(ui::TabbedViewNavigator& navigator, NavStateMap::
 void LumioView::commitProperties()
 {
     if (std::exchange(m_hrefChanged, false))
-        emit hrefChanged();
+        emit hrefChanged({LumioEvent::HREF_CHANGED});
 
     if (std::exchange(m_xhtmlChanged, false)) {
         updateViewFromXHTML(std::shared_ptr(m_xhtml));
-        emit xhtmlReady();
+        emit xhtmlReady({LumioEvent::XHTML_READY});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common/model/CopyProvider.h"
+#include "framework/lumio/events/LumioEvent.h"
 #include "framework/lumio/view/base/NavStateMap.h"
 #include "platform/mvc/Notification.h"
 #include "platform/ui/View.h"
@@ -63,10 +64,10 @@ public:
     const common::Config* config = nullptr;
 
 signals:
-    /// During the property pass: the mediator must load `href`.
-    void hrefChanged();
-    /// The view has applied a newly delivered document.
-    void xhtmlReady();
+    /// During the property pass: the mediator must load `href`. The event's type is `HREF_CHANGED`.
+    void hrefChanged(const lumio::LumioEvent& event);
+    /// The view has applied a newly delivered document. The event's type is `XHTML_READY`.
+    void xhtmlReady(const lumio::LumioEvent& event);
     void productCodeChanged();
     void productVersionChanged();
     void skinStateChanged();
