@@ -29,6 +29,9 @@ const QRegularExpression FIRST_FRAME_SHOWN("First frame shown");
 /// Both programs show a window of the size of the tablet that the application plays by default, so that
 /// neither draws or holds more pixels than the other.
 const QString WINDOW_SIZE = "1280x800";
+/// The picture of the probe window, which draws one of each of the kinds of item that every screen of the
+/// application draws, and nothing of the application.
+const QString PROBE_PICTURE = "sample/assets/en/testpracticekey_reading1.png";
 
 /// A child process whose output is collected while this process goes on serving it.
 class Program {
@@ -134,12 +137,10 @@ public:
     }
 
     /// Each of these returns once the first frame of that screen has been drawn.
-    std::unique_ptr<Program> emptyWindow() const
+    std::unique_ptr<Program> emptyWindow() const { return window({WINDOW_SIZE}); }
+    std::unique_ptr<Program> probeWindow() const
     {
-        auto window = std::make_unique<Program>(support::buildPath("bin/bandwise-empty-window"),
-                                                QStringList{WINDOW_SIZE}, m_environment);
-        window->await(FIRST_FRAME_SHOWN);
-        return window;
+        return window({WINDOW_SIZE, support::sourcePath(PROBE_PICTURE)});
     }
 
     std::unique_ptr<Program> signInScreen() const
@@ -157,6 +158,14 @@ public:
     }
 
 private:
+    std::unique_ptr<Program> window(const QStringList& arguments) const
+    {
+        auto window = std::make_unique<Program>(support::buildPath("bin/bandwise-empty-window"), arguments,
+                                                m_environment);
+        window->await(FIRST_FRAME_SHOWN);
+        return window;
+    }
+
     std::unique_ptr<Program> application(const QStringList& parameters,
                                          const QProcessEnvironment& environment,
                                          const QRegularExpression& shown) const
@@ -185,20 +194,22 @@ using Launch = std::unique_ptr<Program> (Desk::*)() const;
 /// The coverage bars grow for two seconds.
 constexpr auto SETTLING_TIME = 3s;
 
-double startupOn(Desk::Renderer renderer)
+double startupOver(Launch baseline, Desk::Renderer renderer = Desk::Renderer::OpenGL)
 {
     const Desk desk(renderer);
     const auto timeTo = [&](Launch launch) {
         std::unique_ptr<Program> program;
         return bench::timed([&] { program = (desk.*launch)(); });
     };
-    return bench::medianRatio([&] { return timeTo(&Desk::signInScreen); },
-                              [&] { return timeTo(&Desk::emptyWindow); });
+    return bench::medianRatio([&] { return timeTo(&Desk::signInScreen); }, [&] { return timeTo(baseline); });
 }
 
-const bench::Figure startup("startup", 1.3, [] { return startupOn(Desk::Renderer::OpenGL); });
-const bench::Figure startupInSoftware("startup-software", bench::NO_TARGET,
-                                      [] { return startupOn(Desk::Renderer::Software); });
+const bench::Figure startup("startup", 1.15, [] { return startupOver(&Desk::probeWindow); });
+const bench::Figure startupOverEmpty("startup-empty", bench::NO_TARGET,
+                                     [] { return startupOver(&Desk::emptyWindow); });
+const bench::Figure startupInSoftware("startup-software", bench::NO_TARGET, [] {
+    return startupOver(&Desk::emptyWindow, Desk::Renderer::Software);
+});
 
 /// The mappings whose resident memory differs most between the two programs, largest first, where it helps to
 /// know what a figure is made of.
@@ -219,7 +230,7 @@ void showLargestDifferences(const QMap<QString, double>& subject, const QMap<QSt
                      subject.value(name), baseline.value(name), difference(name));
 }
 
-double memoryOn(Desk::Renderer renderer)
+double memoryOver(Launch baseline, Desk::Renderer renderer = Desk::Renderer::OpenGL)
 {
     const Desk desk(renderer);
     const auto residentOn = [&](Launch launch, QMap<QString, double>& mappings) {
@@ -229,18 +240,20 @@ double memoryOn(Desk::Renderer renderer)
         return program->residentPages();
     };
     QMap<QString, double> home;
-    QMap<QString, double> empty;
+    QMap<QString, double> window;
     const double ratio = bench::medianRatio([&] { return residentOn(&Desk::homeScreen, home); },
-                                            [&] { return residentOn(&Desk::emptyWindow, empty); }, 3);
-    showLargestDifferences(home, empty);
+                                            [&] { return residentOn(baseline, window); }, 3);
+    showLargestDifferences(home, window);
     return ratio;
 }
 
-const bench::Figure memory("memory", 1.4, [] { return memoryOn(Desk::Renderer::OpenGL); });
+const bench::Figure memory("memory", 1.15, [] { return memoryOver(&Desk::probeWindow); });
+const bench::Figure memoryOverEmpty("memory-empty", bench::NO_TARGET,
+                                    [] { return memoryOver(&Desk::emptyWindow); });
 // Drawn in software, the home screen compiles no shaders; the context that the application shares with the
 // web view still starts the graphics driver, which the empty window then does without.
 const bench::Figure memoryInSoftware("memory-software", bench::NO_TARGET,
-                                     [] { return memoryOn(Desk::Renderer::Software); });
+                                     [] { return memoryOver(&Desk::emptyWindow, Desk::Renderer::Software); });
 
 const bench::Figure idle("idle", 0, [] {
     const Desk desk;

@@ -73,6 +73,9 @@ Outcome measureHere(const bench::Figure& figure)
 int main(int argc, char* argv[])
 try {
     const support::Environment environment;
+    // A window on a display of its own draws with the render loop that Qt chooses, as the application's does.
+    if (qEnvironmentVariableIsSet(DISPLAY_VARIABLE))
+        qunsetenv("QSG_RENDER_LOOP");
     const QGuiApplication application(argc, argv);
     // As the application does, for the web view.
     const ui::SharedContext sharedContext;

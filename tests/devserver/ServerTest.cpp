@@ -5,6 +5,7 @@
 #include "tests/support/Paths.h"
 #include "tests/support/Testing.h"
 
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace devserver {
@@ -38,20 +39,21 @@ protected:
         server = std::make_unique<TestServer>(options);
     }
 
-    void begin(const QString& operation, const Array& arguments)
+    void begin(const QString& operation, const Array& arguments, net::Resend resend = net::Resend::Allowed)
     {
         outcome.reset();
         const QUrl url(server->url(gateway + "gateway.php?PHPSESSID=" + webSession));
         amf::RemotingClient(http, {url, "amfphp", "TOLVAService"})
             .call(
                 operation, arguments, &owner, [this](const Value& result) { outcome = result; },
-                [this](const amf::Fault& fault) { outcome = fault; });
+                [this](const amf::Fault& fault) { outcome = fault; }, resend);
     }
 
     template <class Expected>
-    Expected await(const QString& operation, const Array& arguments)
+    Expected await(const QString& operation, const Array& arguments,
+                   net::Resend resend = net::Resend::Allowed)
     {
-        begin(operation, arguments);
+        begin(operation, arguments, resend);
         if (support::waitUntil([&] { return outcome.has_value(); }) &&
             std::holds_alternative<Expected>(*outcome))
             return std::get<Expected>(*outcome);
@@ -63,9 +65,10 @@ protected:
     {
         return await<Value>(operation, arguments);
     }
-    amf::Fault fault(const QString& operation, const Array& arguments = {})
+    amf::Fault fault(const QString& operation, const Array& arguments = {},
+                     net::Resend resend = net::Resend::Allowed)
     {
-        return await<amf::Fault>(operation, arguments);
+        return await<amf::Fault>(operation, arguments, resend);
     }
 
     static Array credentials(const QString& email, const QString& password = "sunrise",
@@ -279,6 +282,63 @@ TEST(DevServerRange, CutsTheReplyToOneRange)
     }
 }
 
+// A server may fail after it stored a score and before the first byte of its reply, on a connection that was
+// kept alive, which the network would take for one that the server closed while it idled.
+TEST_F(DevServer, AWriteWhoseConnectionClosesBeforeItsReplyIsStoredOnceAndFails)
+{
+    call("login", credentials("new@example.com"));
+    const qint64 learner = server->learner("new@example.com").id;
+    const auto stored = [&] { return server->backend().database.scores(learner, "52").size(); };
+    server->drop("writeScore");
+    const Array score{Value::object({}), "", "2025-03-03 10:00:00", mark("52.1000.1100.1101", 2, 1)};
+
+    call("getMemory", {"openUnit"});
+    const amf::Fault fault = this->fault("writeScore", score, net::Resend::Never);
+    EXPECT_EQ(fault.code, amf::Fault::TRANSPORT);
+    EXPECT_FALSE(net::neverReachedServer(fault.text)) << qPrintable(fault.text);
+    EXPECT_EQ(server->calls("writeScore").size(), 1u);
+    EXPECT_EQ(stored(), 1u);
+
+    // What a read may do: the network sends it again by itself, and the server shows that.
+    call("getMemory", {"openUnit"});
+    this->fault("writeScore", score, net::Resend::Allowed);
+    EXPECT_GT(server->calls("writeScore").size(), 2u);
+}
+
+// A body is refused from the header that gives its length, so that it is never held whole.
+TEST_F(DevServer, RefusesARequestBodyOverItsLimitOrOfNoLengthBeforeReadingIt)
+{
+    const auto exchange = [&](const QByteArray& request) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, QUrl(server->url("/")).port());
+        EXPECT_TRUE(socket.waitForConnected(5000));
+        socket.write(request);
+        QByteArray reply;
+        EXPECT_TRUE(support::waitUntil([&] {
+            reply += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState || reply.count("HTTP/1.1") == 2;
+        }));
+        return reply;
+    };
+    const QByteArray post = "POST /gateway/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const QByteArray body(1024 * 1024, 'x');
+    const std::pair<QByteArray, QByteArray> refusals[] = {
+        {"Content-Length: " + QByteArray::number(Listener::MAX_BODY_BYTES + 1), "HTTP/1.1 413 "},
+        {"Transfer-Encoding: chunked", "HTTP/1.1 411 "},
+        {"X-Padding: " + QByteArray(70 * 1024, 'p'), "HTTP/1.1 431 "},
+    };
+    for (const auto& [field, status] : refusals) {
+        EXPECT_TRUE(exchange(post + field + "\r\n\r\n" + body).startsWith(status)) << field.left(40).data();
+    }
+    EXPECT_TRUE(server->requests().empty());
+
+    // Requests that come together, each with a body within the limit, are each read.
+    const QByteArray log = "POST /Software/Common/lib/php/writeLog.php HTTP/1.1\r\nHost: "
+                           "127.0.0.1\r\nContent-Length: 3\r\n\r\nabc";
+    EXPECT_EQ(exchange(log + log).count("HTTP/1.1 200"), 2);
+    EXPECT_EQ(server->requests().size(), 2u);
+}
+
 TEST_F(DevServer, EveryKindOfFailureReachesTheClientAsOneFault)
 {
     server->fail("logout", {"7", "Refused"});
@@ -286,7 +346,7 @@ TEST_F(DevServer, EveryKindOfFailureReachesTheClientAsOneFault)
     server->garble("logout");
     EXPECT_EQ(fault("logout").code, amf::Fault::MALFORMED);
     server->drop("logout");
-    EXPECT_EQ(fault("logout").code, amf::Fault::TRANSPORT);
+    EXPECT_EQ(fault("logout", {}, net::Resend::Never).code, amf::Fault::TRANSPORT);
     server->replyWith("logout", {.status = 503});
     EXPECT_EQ(fault("logout").code, amf::Fault::TRANSPORT);
     EXPECT_EQ(server->calls("logout").size(), 4u);

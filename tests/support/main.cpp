@@ -1,3 +1,4 @@
+#include "platform/ui/RenderSettings.h"
 #include "platform/ui/SharedContext.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Testing.h"
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     qputenv("QML_DISK_CACHE_PATH", qmlCache.path().toUtf8());
 
     testing::InitGoogleMock(&argc, argv);
+    // As the application does: Qt reads some of them only once, when the first window asks for a frame.
+    ui::applyRenderSettings();
     const QGuiApplication application(argc, argv);
     // As the application does, for the web view.
     const ui::SharedContext sharedContext;

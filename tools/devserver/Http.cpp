@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 
@@ -43,6 +44,119 @@ Reply applyRange(Reply whole, const QByteArray& range)
     return whole;
 }
 
+namespace {
+
+/// The longest head of a request that is read: its request line and header fields.
+constexpr qsizetype MAX_HEAD_BYTES = 64 * 1024;
+
+/// Refuses a request that is longer than the server reads, from its head alone, before the HTTP server holds
+/// its body. It reads every byte that arrives ahead of the HTTP server, which takes them after it.
+class RequestGuard final : public QObject {
+public:
+    explicit RequestGuard(QTcpSocket* socket) : QObject(socket), m_socket(socket)
+    {
+        connect(socket, &QTcpSocket::readyRead, this, &RequestGuard::check);
+    }
+
+private:
+    void check()
+    {
+        if (m_refused) {
+            discard();
+            return;
+        }
+        const QByteArray fresh = m_socket->peek(m_socket->bytesAvailable());
+        qsizetype at = 0;
+        while (at < fresh.size()) {
+            if (m_bodyLeft > 0) {
+                const qint64 taken = std::min<qint64>(m_bodyLeft, fresh.size() - at);
+                m_bodyLeft -= taken;
+                at += taken;
+                continue;
+            }
+            const qsizetype headBefore = m_head.size();
+            m_head += QByteArrayView(fresh).sliced(at, std::min(fresh.size() - at, MAX_HEAD_BYTES + 4));
+            const qsizetype end = m_head.indexOf("\r\n\r\n");
+            if (end < 0) {
+                if (m_head.size() > MAX_HEAD_BYTES)
+                    return refuse(431, "The request's header fields are too large.");
+                return;
+            }
+            at += end + 4 - headBefore;
+            const QByteArray head = std::exchange(m_head, {}).left(end);
+            const qint64 length = bodyLength(head);
+            if (length == CHUNKED)
+                return refuse(411, "A request body must give its length.");
+            if (length == TOO_LARGE)
+                return refuse(413, "The request is too large.");
+            m_bodyLeft = length;
+        }
+    }
+
+    static constexpr qint64 CHUNKED = -1;
+    static constexpr qint64 TOO_LARGE = -2;
+
+    /// The length that the head gives its body, or why the body is not read.
+    static qint64 bodyLength(const QByteArray& head)
+    {
+        qint64 length = 0;
+        for (const QByteArray& line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "transfer-encoding")
+                return CHUNKED;
+            if (name == "content-length") {
+                bool isNumber = false;
+                length = value.toLongLong(&isNumber);
+                if (!isNumber || length < 0 || length > Listener::MAX_BODY_BYTES)
+                    return TOO_LARGE;
+            }
+        }
+        return length;
+    }
+
+    void refuse(int status, const QByteArray& text)
+    {
+        m_refused = true;
+        discard();
+        m_socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(status) +
+                        " Refused\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+                        QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n" + text);
+        m_socket->disconnectFromHost();
+    }
+
+    /// Nothing of what arrived stays in memory, nor reaches the HTTP server.
+    void discard()
+    {
+        if (m_socket->isTransactionStarted())
+            m_socket->commitTransaction();
+        m_socket->skip(m_socket->bytesAvailable());
+    }
+
+    QTcpSocket* m_socket;
+    QByteArray m_head;
+    qint64 m_bodyLeft = 0;
+    bool m_refused = false;
+};
+
+/// Guards every connection before the HTTP server reads from it.
+class GuardedTcpServer final : public QTcpServer {
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        new RequestGuard(socket);
+        addPendingConnection(socket);
+    }
+};
+
+} // namespace
+
 class Listener::HttpServer final : public QAbstractHttpServer {
 public:
     explicit HttpServer(Handler handler) : m_handler(std::move(handler)) {}
@@ -77,11 +191,8 @@ private:
 
     static void write(QHttpServerResponder responder, const Reply& reply, bool isHead)
     {
-        // A connection that closes before any reply would be tried again by the client.
+        // As a server that fails after it carried the request out: not one byte of the reply goes out.
         if (reply.status == Reply::DROP) {
-            responder.writeStatusLine();
-            responder.writeHeader("Content-Length", "2");
-            responder.writeBody("?");
             responder.socket()->disconnectFromHost();
             return;
         }
@@ -98,12 +209,13 @@ private:
     Handler m_handler;
 };
 
-Listener::Listener(quint16 port, Handler handler)
-    : m_server(std::make_unique<HttpServer>(std::move(handler))),
-      m_port(m_server->listen(QHostAddress::LocalHost, port))
+Listener::Listener(quint16 port, Handler handler) : m_server(std::make_unique<HttpServer>(std::move(handler)))
 {
-    if (m_port == 0)
+    auto tcp = std::make_unique<GuardedTcpServer>();
+    if (!tcp->listen(QHostAddress::LocalHost, port))
         throw base::Error(QString("Port %1 is not free").arg(port));
+    m_port = tcp->serverPort();
+    m_server->bind(tcp.release());
 }
 
 Listener::~Listener() = default;

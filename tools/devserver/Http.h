@@ -20,7 +20,7 @@ struct Request {
 };
 
 struct Reply {
-    /// In place of a status: break the connection off in the middle of the reply.
+    /// In place of a status: close the connection before any byte of the reply.
     static constexpr int DROP = 0;
 
     int status = 200;
@@ -39,6 +39,9 @@ public:
     using Respond = std::function<void(const Reply&)>;
     using Handler = std::function<void(const Request&, const Respond&)>;
 
+    /// The longest request body that is read: a longer one is refused from its header, before it is held.
+    static constexpr qint64 MAX_BODY_BYTES = 32 * 1024 * 1024;
+
     /// Port 0 picks a free one. Throws when the port is taken.
     Listener(quint16 port, Handler handler);
     ~Listener();
@@ -49,7 +52,7 @@ private:
     class HttpServer;
 
     std::unique_ptr<HttpServer> m_server;
-    quint16 m_port;
+    quint16 m_port = 0;
 };
 
 } // namespace devserver

@@ -71,7 +71,8 @@ void RemoteDelegate::execute(QObject* owner, const rpc::ResultResponder& respond
         if (responder.fault)
             responder.fault(fault);
     };
-    amf::RemotingClient(*device().http, endpoint).call(m_operation, m_arguments, owner, onResult, onFault);
+    amf::RemotingClient(*device().http, endpoint)
+        .call(m_operation, m_arguments, owner, onResult, onFault, m_resend);
 }
 
 } // namespace delegates

@@ -25,8 +25,10 @@ public:
     /// Whether the pointer shows that the application is busy while a call is under way; on by default.
     static void setShowBusyCursor(bool show);
 
-    explicit RemoteDelegate(QString operation, amf::Array arguments = {})
-        : m_operation(std::move(operation)), m_arguments(std::move(arguments))
+    /// A write that must not be carried out twice is never sent again unasked: see `net::Resend`.
+    explicit RemoteDelegate(QString operation, amf::Array arguments = {},
+                            net::Resend resend = net::Resend::Allowed)
+        : m_operation(std::move(operation)), m_arguments(std::move(arguments)), m_resend(resend)
     {
     }
 
@@ -36,6 +38,7 @@ public:
 private:
     QString m_operation;
     amf::Array m_arguments;
+    net::Resend m_resend;
 };
 
 } // namespace delegates

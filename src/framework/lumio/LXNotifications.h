@@ -25,6 +25,7 @@ struct ExerciseMark;
 struct FeedbackRequest;
 struct HintRequest;
 struct LoadedDocument;
+struct LoadFailure;
 struct MenuLoadRequest;
 struct QuestionAnswered;
 struct QuestionClear;
@@ -59,7 +60,7 @@ inline constexpr mvc::Name<> MENU_XHTML_NOT_LOADED{"lx/menu_xhtml_not_loaded"};
 inline constexpr mvc::Name<> MENU_XHTML_RELOAD{"lx/menu_xhtml_reload"};
 inline constexpr mvc::Name<std::shared_ptr<Href>> XHTML_LOAD{"lx/xhtml_load"};
 inline constexpr mvc::Name<LoadedDocument> XHTML_LOADED{"lx/xhtml_loaded"};
-inline constexpr mvc::Name<std::shared_ptr<Href>> XHTML_LOAD_IOERROR{"lx/xhtml_load_ioerror"};
+inline constexpr mvc::Name<LoadFailure> XHTML_LOAD_IOERROR{"lx/xhtml_load_ioerror"};
 
 // Session, scores and the learner's record
 inline constexpr mvc::Name<> SESSION_START{"lx/session_start"};

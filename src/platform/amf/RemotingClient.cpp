@@ -22,6 +22,8 @@ Fault toFault(const Value& status)
 
 Outcome readOutcome(const net::Response& response)
 {
+    if (response.tooLarge())
+        return Fault{Fault::TOO_LARGE, "The message is larger than the client reads"};
     if (!response.ok())
         return Fault{Fault::TRANSPORT, response.error};
     try {
@@ -40,13 +42,18 @@ Outcome readOutcome(const net::Response& response)
 } // namespace
 
 void RemotingClient::call(const QString& operation, const Array& arguments, QObject* owner, OnResult onResult,
-                          OnFault onFault) const
+                          OnFault onFault, net::Resend resend) const
 {
     const Envelope envelope{
         .headers = {{.name = "destination", .value = m_endpoint.destination}},
         .messages = {{.target = m_endpoint.source + '.' + operation, .response = CALL_ID, .body = arguments}},
     };
-    const net::Request request{m_endpoint.gateway, "POST", Envelope::CONTENT_TYPE, envelope.encode()};
+    const net::Request request{.url = m_endpoint.gateway,
+                               .method = "POST",
+                               .contentType = Envelope::CONTENT_TYPE,
+                               .body = envelope.encode(),
+                               .resend = resend,
+                               .maxBytes = Decoder::MAX_BYTES};
 
     m_http->send(request, owner, [onResult, onFault](const net::Response& response) {
         const Outcome outcome = readOutcome(response);

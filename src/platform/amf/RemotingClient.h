@@ -12,6 +12,8 @@ struct Fault {
     static constexpr char TRANSPORT[] = "Channel.Call.Failed";
     /// The answer is not a readable remoting message.
     static constexpr char MALFORMED[] = "Client.Message.Encoding";
+    /// The answer is longer than any that is read, and was cut off.
+    static constexpr char TOO_LARGE[] = "Client.Message.TooLarge";
 
     /// The server's code, which may be a number or a word, or one of the above.
     QString code;
@@ -37,7 +39,7 @@ public:
 
     /// Exactly one of the two handlers runs, later, unless `owner` is destroyed first.
     void call(const QString& operation, const Array& arguments, QObject* owner, OnResult onResult,
-              OnFault onFault) const;
+              OnFault onFault, net::Resend resend = net::Resend::Allowed) const;
 
 private:
     net::Http* m_http;

@@ -20,17 +20,30 @@ inline bool neverReachedServer(const QString& error)
     return unsent.contains(error);
 }
 
+/// Whether the network layer may send a request again by itself, as it does when a kept-alive connection
+/// closes before any byte of the answer came.
+enum class Resend { Allowed, Never };
+
 struct Request {
     QUrl url;
     QByteArray method = "GET";
     QByteArray contentType;
     QByteArray body;
+    /// `Never` for a write that the server may have carried out already: a connection that closes before
+    /// its answer then fails the request.
+    Resend resend = Resend::Allowed;
+    /// An answer longer than this many bytes fails with `Response::TOO_LARGE` and is not read further; 0 for
+    /// none.
+    qint64 maxBytes = 0;
     /// Called as the answer arrives, with the bytes so far and the whole length (-1 while it is unknown),
     /// while the owner lives. It never throws.
     std::function<void(qint64 received, qint64 total)> progress;
 };
 
 struct Response {
+    /// The error of an answer longer than its request allows.
+    static constexpr char TOO_LARGE[] = "ContentTooLargeError";
+
     /// 0 when no complete answer arrived. A local file or resource that was read counts as 200.
     int status = 0;
     QByteArray body;
@@ -38,6 +51,7 @@ struct Response {
     QString error;
 
     bool ok() const { return status >= 200 && status < 300; }
+    bool tooLarge() const { return error == QLatin1String(TOO_LARGE); }
 };
 
 class Http {

@@ -12,14 +12,50 @@ namespace {
 
 constexpr int STALL_TIMEOUT_MS = 60'000;
 
-Response responseOf(QNetworkReply& reply)
+/// A request body that cannot be read a second time, so that the network layer fails the request rather
+/// than sending it again.
+class OneTimeBody final : public QIODevice {
+public:
+    explicit OneTimeBody(QByteArray body) : m_body(std::move(body)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return m_body.size(); }
+    bool reset() override { return false; }
+    bool seek(qint64 to) override { return to >= pos() && QIODevice::seek(to); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = qBound<qint64>(0, m_body.size() - pos(), maxSize);
+        std::copy_n(m_body.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_body;
+};
+
+Response responseOf(QNetworkReply& reply, bool cutOff)
 {
+    if (cutOff)
+        return {.error = Response::TOO_LARGE};
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply.error() == QNetworkReply::NoError)
         return {.status = status == 0 ? 200 : status, .body = reply.readAll()};
     if (status >= 400)
         return {.status = status, .body = reply.readAll(), .error = QString("HTTP status %1").arg(status)};
     return {.error = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error())};
+}
+
+QNetworkReply* sendBody(QNetworkAccessManager& network, QNetworkRequest& outgoing, const Request& request)
+{
+    if (request.resend == Resend::Allowed)
+        return network.sendCustomRequest(outgoing, request.method, request.body);
+    auto* body = new OneTimeBody(request.body);
+    outgoing.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    QNetworkReply* reply = network.sendCustomRequest(outgoing, request.method, body);
+    body->setParent(reply);
+    return reply;
 }
 
 } // namespace
@@ -37,19 +73,32 @@ void NetworkHttp::send(const Request& request, QObject* owner, Answer answer)
         outgoing.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
 
     const bool isGet = request.method == "GET";
-    QNetworkReply* reply =
-        isGet ? m_network.get(outgoing) : m_network.sendCustomRequest(outgoing, request.method, request.body);
+    QNetworkReply* reply = isGet ? m_network.get(outgoing) : sendBody(m_network, outgoing, request);
 
     // A download that nobody waits for is given up; anything else must still reach the server.
     if (isGet)
         QObject::connect(owner, &QObject::destroyed, reply, &QObject::deleteLater);
     if (request.progress)
         QObject::connect(reply, &QNetworkReply::downloadProgress, owner, request.progress);
+
+    // An answer that says or turns out to be too long is cut off before it is held whole.
+    const auto cutOff = std::make_shared<bool>(false);
+    if (const qint64 maxBytes = request.maxBytes; maxBytes > 0) {
+        const auto check = [reply, cutOff, maxBytes](qint64 length) {
+            if (length > maxBytes && !std::exchange(*cutOff, true))
+                reply->abort();
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, check] {
+            check(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [check](qint64 received, qint64) { check(received); });
+    }
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, owner = QPointer(owner), answer = std::move(answer)] {
+                     [reply, cutOff, owner = QPointer(owner), answer = std::move(answer)] {
                          reply->deleteLater();
                          if (owner)
-                             base::guarded([&] { answer(responseOf(*reply)); });
+                             base::guarded([&] { answer(responseOf(*reply, *cutOff)); });
                      });
 }
 

@@ -79,11 +79,30 @@ TEST_F(Documents, AReloadReplacesTheMenuUnderItsReferenceAndTransformsDoNotPileU
                                     "HiddenContentTransform", "DirectStartDisableTransform"}));
 }
 
+// Neither is held whole: each would take many times its size in memory before it could show.
+TEST_F(Documents, LargerThanTheServerMaySendAreRefusedAsTooLarge)
+{
+    const QByteArray huge = "<html><body><p>" + QByteArray(33 * 1024 * 1024, 'a') + "</p></body></html>";
+    server.serve("reading/gardens-in-the-sky.xml", huge);
+    openItem("reading/gardens-in-the-sky.xml");
+    EXPECT_EQ(textOf("errorMessage"), "This exercise (reading/gardens-in-the-sky.xml) is too large to open: "
+                                      "Bandwise opens files of up to 32 MB.");
+    screenshot("exercise-too-large");
+    tap("errorView/closeButton");
+    EXPECT_EQ(device.system.exits, 0);
+
+    server.serve("menu-Academic-FullVersion.xml", huge);
+    send(MENU_XHTML_RELOAD);
+    EXPECT_EQ(textOf("errorMessage"),
+              "Your course could not be loaded (menu-Academic-FullVersion.xml). The file is "
+              "too large: Bandwise opens files of up to 32 MB.");
+}
+
 TEST_F(Documents, AMissingFileIsReportedToItsAskerAndABrokenOneToTheLearner)
 {
     const auto href = hrefTo("later.xml");
     send({XHTML_LOAD, href});
-    EXPECT_EQ(sent(XHTML_LOAD_IOERROR).value(0).body(XHTML_LOAD_IOERROR), href);
+    EXPECT_EQ(sent(XHTML_LOAD_IOERROR).value(0).body(XHTML_LOAD_IOERROR).href, href);
     EXPECT_FALSE(sees("errorView"));
 
     server.serve("later.xml", "<html><body></html>");

@@ -196,6 +196,8 @@ TEST_F(Scores, ThatNeverReachedTheServerWaitForTheirLearnerAndThenGoFirst)
               "Bandwise got no proper answer from its server. Please check your connection and try again.");
     screenshot("scores-connection-closed");
     EXPECT_EQ(proxy<common::ProgressProxy>().keptCount(), 0);
+    EXPECT_EQ(server.calls("writeScore").size(), 2u);
+    EXPECT_EQ(scoresOf(NEWCOMER).size(), 2u) << "the score that the server stored before it failed, once";
 }
 
 TEST_F(Scores, ThatAreResentAtTheNextSignInShowOnHomeAndProgressAtOnce)

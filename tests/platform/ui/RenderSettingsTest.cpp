@@ -1,4 +1,3 @@
-#include "platform/ui/RenderSettings.h"
 #include "tests/support/Testing.h"
 
 #include <QCoreApplication>
@@ -21,10 +20,14 @@ protected:
 };
 
 /// A frame that the window asks for, once the learner's action has changed what it shows, is drawn at the
-/// next turn of the event loop, not after a wait that no frame clock asked for.
+/// next turn of the event loop, not after a wait that no frame clock asked for. The settings are those that
+/// the test program applied before its first window, as the application does: Qt reads this one when a window
+/// first asks for a frame, so applying it here would come too late after any other test's window.
 TEST(RenderSettings, AFrameThatIsAskedForIsDeliveredAtTheNextTurnOfTheEventLoop)
 {
-    ui::applyRenderSettings();
+    // The deletions that earlier tests left for an event loop stay posted, since a turn of processEvents()
+    // does not carry them out; while any event is posted, Qt lets its timers, the frame's too, wait a turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrameRequests window;
     window.create();
 

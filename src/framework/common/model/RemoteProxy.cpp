@@ -25,6 +25,8 @@ void RemoteProxy::whenAnswered(device::Task task)
 
 void RemoteProxy::call(const QString& operation, amf::Array arguments, std::function<void()> keep)
 {
+    // A write may have been stored once it went out, whatever happened to its connection after.
+    const net::Resend resend = keep ? net::Resend::Never : net::Resend::Allowed;
     const auto onResult = [this, operation, generation = m_generation](const amf::Value& result) {
         finishCall([&] {
             if (generation == m_generation)
@@ -42,7 +44,7 @@ void RemoteProxy::call(const QString& operation, amf::Array arguments, std::func
             }
         });
     };
-    delegates::RemoteDelegate(operation, std::move(arguments)).execute(this, {onResult, onFault});
+    delegates::RemoteDelegate(operation, std::move(arguments), resend).execute(this, {onResult, onFault});
     ++m_awaited;
 }
 
@@ -73,13 +75,17 @@ std::shared_ptr<LumioError> RemoteProxy::errorFor(const amf::Fault& fault, bool 
     // Why the answer was missing or broken is for the log: its words are the network's, not the learner's.
     const bool isUnanswered = fault.code == amf::Fault::TRANSPORT || fault.code == amf::Fault::MALFORMED;
     if (!copy.isCopyLoaded()) {
-        if (isUnanswered)
+        if (fault.code == amf::Fault::TOO_LARGE)
+            error->errorContext = "The file is too large to open.";
+        else if (isUnanswered)
             error->errorContext = "There is no proper answer from the server. Please check your connection.";
         return error;
     }
 
     if (isLostAuthentication(fault))
         error->errorContext = copy.getCopyForId("errorLostAuthentication");
+    else if (fault.code == amf::Fault::TOO_LARGE)
+        error->errorContext = copy.getCopyForId("errorFileTooLarge");
     else if (isUnanswered)
         error->errorContext = copy.getCopyForId("errorServerUnreachable");
     return error;

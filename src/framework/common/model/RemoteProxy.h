@@ -22,7 +22,8 @@ public:
 
 protected:
     /// When the request cannot have reached the server, `keep` is called in place of the fault handler, if
-    /// there is one: the call can then be made again once the network is back.
+    /// there is one: the call can then be made again once the network is back. Such a call is a write, which
+    /// the network never sends a second time by itself.
     void call(const QString& operation, amf::Array arguments = {}, std::function<void()> keep = {});
     /// The results of the calls made so far will be ignored. Their faults are still handled.
     void dropAwaitedResults() { ++m_generation; }

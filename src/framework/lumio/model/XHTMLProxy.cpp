@@ -8,6 +8,7 @@
 #include "framework/lumio/vo/Href.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "framework/lumio/vo/transforms/XmlTransform.h"
+#include "platform/amf/Decoder.h"
 #include "platform/base/Logger.h"
 #include "platform/xml/Parser.h"
 
@@ -20,6 +21,10 @@ using common::CommonNotifications::LUMIO_ERROR;
 namespace {
 
 const auto logger = base::Logger::of<XHTMLProxy>();
+
+/// As much as a document from the server may be, so that a file that cannot be read in reasonable time and
+/// memory is refused before it is held whole.
+constexpr qint64 MAX_DOCUMENT_BYTES = amf::Decoder::MAX_BYTES;
 
 amf::Value toValue(const QVariant& option)
 {
@@ -129,14 +134,15 @@ void XHTMLProxy::loadFromUrl(const std::shared_ptr<Href>& href)
         url += '?' + QString::number(device().scheduler->now().toMSecsSinceEpoch());
 
     m_downloading.insert(href);
-    device().http->get(QUrl(url), m_requests.get(), [this, href](const net::Response& response) {
+    const net::Request request{.url = QUrl(url), .maxBytes = MAX_DOCUMENT_BYTES};
+    device().http->send(request, m_requests.get(), [this, href](const net::Response& response) {
         m_downloading.erase(href);
         if (response.ok()) {
             build(href, [&] { return xml::parseBytes(response.body); });
             return;
         }
         logger.info("IO error loading from href {0} - {1}", href->toString(), response.error);
-        sendNotification(LXNotifications::XHTML_LOAD_IOERROR, href);
+        sendNotification(LXNotifications::XHTML_LOAD_IOERROR, {href, response.tooLarge()});
         sendNotification(LXNotifications::MENU_XHTML_NOT_LOADED);
     });
 }

@@ -57,6 +57,13 @@ struct LoadedDocument {
     std::shared_ptr<Href> href;
 };
 
+/// A plain request for a document that failed.
+struct LoadFailure {
+    std::shared_ptr<Href> href;
+    /// The answer was longer than a document may be, and was cut off.
+    bool tooLarge = false;
+};
+
 /// What a menu load uses in place of the configured file name, and its load options.
 struct MenuLoadRequest {
     QString filename;

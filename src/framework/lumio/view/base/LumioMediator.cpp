@@ -61,8 +61,9 @@ void LumioMediator::handleNotification(const mvc::Notification& note)
             onXHTMLReady(loaded.xhtml);
         }
     } else if (note.is(LXNotifications::XHTML_LOAD_IOERROR)) {
-        if (const auto& href = note.body(LXNotifications::XHTML_LOAD_IOERROR); isAwaited(href))
-            onXHTMLLoadIOError(href);
+        if (const LoadFailure& failure = note.body(LXNotifications::XHTML_LOAD_IOERROR);
+            isAwaited(failure.href))
+            onXHTMLLoadIOError(failure);
     } else if (note.is(common::CommonNotifications::COPY_LOADED)) {
         injectCopy();
     } else if (note.is(LXNotifications::SCORE_WRITTEN)) {

@@ -5,6 +5,8 @@
 
 namespace lumio {
 
+struct LoadFailure;
+
 /// The base of every screen's mediator. It gives the view the configuration and the copy texts, loads the
 /// view's reference when it changes, and hands over the document that belongs to that very reference.
 ///
@@ -27,7 +29,7 @@ protected:
     virtual void onViewCreationComplete() { m_view.onViewCreationComplete(); }
     /// The document is null when the view's reference was cleared.
     virtual void onXHTMLReady(const std::shared_ptr<textLayout::XHTML>& /*xhtml*/) {}
-    virtual void onXHTMLLoadIOError(const std::shared_ptr<Href>& /*href*/) {}
+    virtual void onXHTMLLoadIOError(const LoadFailure& /*failure*/) {}
     /// A view that shows the learner's scores from the menu reads the menu again whenever a score enters it,
     /// as one sent late does while the view is shown.
     virtual bool showsMenuScores() const { return false; }

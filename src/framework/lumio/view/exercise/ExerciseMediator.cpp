@@ -117,14 +117,15 @@ void ExerciseMediator::loadSelection()
                         : nullptr);
 }
 
-void ExerciseMediator::onXHTMLLoadIOError(const std::shared_ptr<Href>& href)
+void ExerciseMediator::onXHTMLLoadIOError(const LoadFailure& failure)
 {
     sendNotification(EXERCISE_STOP);
     view().showLoadFailure();
     showDetails(nullptr);
     sendNotification(common::CommonNotifications::LUMIO_ERROR,
-                     proxy<common::CopyProxy>().getLumioErrorForId("errorLoadingExercise",
-                                                                   {{"filename", href->filename}}, false));
+                     proxy<common::CopyProxy>().getLumioErrorForId(
+                         failure.tooLarge ? "errorExerciseTooLarge" : "errorLoadingExercise",
+                         {{"filename", failure.href->filename}}, false));
 }
 
 QStringList ExerciseMediator::listNotificationInterests() const

@@ -18,7 +18,7 @@ public:
     void handleNotification(const mvc::Notification& note) override;
 
 protected:
-    void onXHTMLLoadIOError(const std::shared_ptr<Href>& href) override;
+    void onXHTMLLoadIOError(const LoadFailure& failure) override;
 
 private:
     void connectView();
