@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 
 #include <QMetaEnum>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -47,6 +48,11 @@ Response responseOf(QNetworkReply& reply, bool cutOff)
     return {.error = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error())};
 }
 
+void configure(QNetworkAccessManager& network)
+{
+    network.setTransferTimeout(STALL_TIMEOUT_MS);
+}
+
 QNetworkReply* sendBody(QNetworkAccessManager& network, QNetworkRequest& outgoing, const Request& request)
 {
     if (request.resend == Resend::Allowed)
@@ -62,10 +68,51 @@ QNetworkReply* sendBody(QNetworkAccessManager& network, QNetworkRequest& outgoin
 
 NetworkHttp::NetworkHttp()
 {
-    m_network.setTransferTimeout(STALL_TIMEOUT_MS);
+    configure(m_network);
 }
 
 void NetworkHttp::send(const Request& request, QObject* owner, Answer answer)
+{
+    if (request.method == "GET" || request.resend == Resend::Allowed) {
+        start(m_network, request, owner, std::move(answer));
+        return;
+    }
+    m_writes.push_back({request, owner, std::move(answer)});
+    if (!m_writing)
+        startWrite();
+}
+
+void NetworkHttp::startWrite()
+{
+    // A write that may not go out twice takes a connection of its own. On one kept alive from before, which
+    // the server may have closed meanwhile, the network layer could deliver it only by sending it again, and
+    // a write that never left the device would then fail as one that the server may have.
+    auto* own = new QNetworkAccessManager(&m_network);
+    configure(*own);
+    own->setCookieJar(m_network.cookieJar());
+    m_network.cookieJar()->setParent(&m_network);
+
+    m_writing = true;
+    Write write = std::move(m_writes.front());
+    m_writes.pop_front();
+    QNetworkReply* reply = start(*own, write.request, write.owner, std::move(write.answer));
+    QObject::connect(reply, &QNetworkReply::finished, own, &QObject::deleteLater);
+
+    // The next write waits until this one is out, not for its answer, so that the writes reach the server
+    // in the order in which they were asked for.
+    const auto next = [this, done = std::make_shared<bool>(false)] {
+        if (std::exchange(*done, true))
+            return;
+        m_writing = false;
+        if (!m_writes.empty())
+            startWrite();
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, own, next);
+    QObject::connect(reply, &QNetworkReply::finished, own, next);
+}
+
+QNetworkReply* NetworkHttp::start(QNetworkAccessManager& network, const Request& request, QObject* owner,
+                                  Answer answer)
 {
     QNetworkRequest outgoing(request.url);
     outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -73,12 +120,12 @@ void NetworkHttp::send(const Request& request, QObject* owner, Answer answer)
         outgoing.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
 
     const bool isGet = request.method == "GET";
-    QNetworkReply* reply = isGet ? m_network.get(outgoing) : sendBody(m_network, outgoing, request);
+    QNetworkReply* reply = isGet ? network.get(outgoing) : sendBody(network, outgoing, request);
 
     // A download that nobody waits for is given up; anything else must still reach the server.
     if (isGet)
         QObject::connect(owner, &QObject::destroyed, reply, &QObject::deleteLater);
-    if (request.progress)
+    if (request.progress && owner)
         QObject::connect(reply, &QNetworkReply::downloadProgress, owner, request.progress);
 
     // An answer that says or turns out to be too long is cut off before it is held whole.
@@ -100,6 +147,7 @@ void NetworkHttp::send(const Request& request, QObject* owner, Answer answer)
                          if (owner)
                              base::guarded([&] { answer(responseOf(*reply, *cutOff)); });
                      });
+    return reply;
 }
 
 } // namespace net
