@@ -703,7 +703,9 @@ TEST_F(Answering, OnAnIPadATimedExerciseLetsTheKeyboardShrinkTheScreenUntilTheNe
         device.runtime.version = version;
         launch();
         device.keyboard.cover({0, 468, 1024, 300});
-        open("2306");
+        openOwn("<settings><param name='timerTotalTime' value='120,180'/></settings>" +
+                    QString(SIX_QUESTIONS),
+                SIX_PLACES);
         EXPECT_EQ(stage().resizesForSoftKeyboard(), resizes) << version;
         EXPECT_EQ(view<LumioApplication>()->height(), resizes ? 468 : 768) << version;
 
