@@ -16,6 +16,19 @@ const auto logger = base::Logger::of<MarkingMediator>();
 /// The mediator has connected by now, so it acts before the window closes.
 void MarkingView::onSkinAttached()
 {
+    // A look that has these labels shows the mark as it stands now.
+    const struct {
+        const char* part;
+        const char* key;
+        int value;
+    } labels[] = {{"overallScoreLabel", "score", correctPercent()},
+                  {"correctLabel", "correct", correctCount()},
+                  {"wrongLabel", "wrong", incorrectCount()},
+                  {"missedLabel", "missed", missedCount()}};
+    for (const auto& label : labels) {
+        if (QQuickItem* item = part(label.part))
+            item->setProperty("text", copy(label.part, {{label.key, label.value}}));
+    }
     for (const auto choice : {&MarkingView::tryAgain, &MarkingView::seeAnswers, &MarkingView::moveForward})
         base::on(this, choice, this, [this] { dispatch(*this, ui::CloseEvent()); });
 }

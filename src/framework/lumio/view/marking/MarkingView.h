@@ -6,6 +6,8 @@
 namespace lumio {
 
 /// The summary of one marking. Each of its three signals closes its window afterwards.
+/// Optional skin parts, labels that it fills from the mark as they come: `overallScoreLabel`,
+/// `correctLabel`, `wrongLabel` and `missedLabel`.
 class MarkingView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
