@@ -585,8 +585,9 @@ TEST_F(Answering, ATapChoosesAndMarksAnAnswerWithOneLayoutAndATickMadeBeforehand
     textLayout::RenderFlow& body =
         *qobject_cast<textLayout::XHTMLRichText*>(&item("bodyRichText"))->renderFlow();
     int layouts = 0;
-    QObject::connect(&body, &textLayout::RenderFlow::renderFlowUpdateComplete, &body,
-                     [&](textLayout::FloatableTextFlow* flow) { layouts += flow == &body.flow(); });
+    QObject::connect(
+        &body, &textLayout::RenderFlow::renderFlowUpdateComplete, &body,
+        [&](const textLayout::RenderFlowEvent& event) { layouts += event.textFlow == &body.flow(); });
     QStringList made;
     QObject::connect(&stage(), &ui::Stage::viewAdded, &stage(),
                      [&](ui::SkinnableComponent* view) { made.append(view->styleName()); });

@@ -105,7 +105,7 @@ void XHTMLExerciseMediator::showCorrectAnswers(ExerciseProxy& run)
         for (const auto& question : model->questions())
             exerciseView().markAnswerMap(*question, run.getCorrectAnswerMap(*question), true);
     }
-    emit view().exercise()->seeAnswers();
+    emit view().exercise()->seeAnswers({MarkingEvent::SEE_ANSWERS});
 }
 
 void XHTMLExerciseMediator::showMarked(ExerciseProxy& run)

@@ -143,8 +143,8 @@ void XHTMLExerciseView::listenForIncorrectClicks(bool listen)
         name && SUPPORTED_SECTIONS.contains(*name) ? part<XHTMLRichText>(*name + "RichText") : nullptr;
     if (listen && section) {
         m_incorrectClicks = base::on(section, &XHTMLRichText::clicked, this,
-                                     [this, section](QPointF position, bool isOnText) {
-                                         onSectionClick(*section, position, isOnText);
+                                     [this, section](const RenderFlowMouseEvent& event) {
+                                         onSectionClick(*section, event.position, event.isOnText);
                                      });
     }
 }
