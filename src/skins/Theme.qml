@@ -97,6 +97,8 @@ QtObject {
     readonly property int cardRadius: 16
     readonly property int windowRadius: 20
     readonly property real disabledOpacity: 0.5
+    // Artwork of a view's style, relative to the folder of all skins.
+    readonly property string loadingGraphic: "lumio/anmplayer/loadingGraphic.svg"
 
     function typeStyle(pixelSize: int, weight: int): font {
         return Qt.font({ family: theme.fontFamily, pixelSize: pixelSize, weight: weight });

@@ -31,7 +31,7 @@ QString collapse(const QString& text, bool& isAfterBlank)
     return collapsed;
 }
 
-std::unique_ptr<FlowGroupElement> makeGroup(const xml::Node& node)
+std::unique_ptr<FlowGroupElement> standardGroup(const xml::Node& node)
 {
     const QString tag = node.localName();
     if (tag == u"p")
@@ -52,6 +52,11 @@ std::unique_ptr<FlowGroupElement> makeGroup(const xml::Node& node)
 }
 
 } // namespace
+
+std::unique_ptr<FlowGroupElement> MarkupImporter::makeGroup(const xml::Node& node)
+{
+    return standardGroup(node);
+}
 
 std::unique_ptr<TextFlow> MarkupImporter::importMarkup(const QString& markup)
 {

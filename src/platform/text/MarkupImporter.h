@@ -26,6 +26,8 @@ protected:
     /// By default the tag is ignored and its content kept.
     virtual void parseUnlisted(const xml::Node& node, FlowGroupElement& parent);
     virtual xml::NodeList childrenOf(const xml::Node& node) { return node.children(); }
+    /// The group of a paragraph, box, list, list item or link; null for any other tag.
+    virtual std::unique_ptr<FlowGroupElement> makeGroup(const xml::Node& node);
     /// Called for each element that stands for a node, once it has its attributes and its place.
     virtual void onCreated(const xml::Node& /*node*/, FlowElement& /*element*/) {}
 

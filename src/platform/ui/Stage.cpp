@@ -266,8 +266,12 @@ bool Stage::deliverPointerEvent(QPointerEvent* event)
     const bool isSwipe = press && travel.manhattanLength() >= SWIPE_DISTANCE * m_root->scale() &&
                          event->timestamp() - press->timestamp <= SWIPE_DURATION_MS;
 
-    if (isTap)
-        releaseTextFocusOutside(position);
+    if (isTap) {
+        const auto* grabber = event->points().isEmpty()
+                                  ? nullptr
+                                  : qobject_cast<QQuickItem*>(event->exclusiveGrabber(event->point(0)));
+        releaseTextFocusOutside(position, grabber);
+    }
     const bool handled = QQuickWindow::event(event);
     if (isTap)
         emit tapped(m_root->mapFromScene(position));
@@ -288,10 +292,15 @@ bool Stage::deliverKeyEvent(QKeyEvent* event)
     return handled;
 }
 
-void Stage::releaseTextFocusOutside(QPointF scenePosition)
+void Stage::releaseTextFocusOutside(QPointF scenePosition, const QQuickItem* grabber)
 {
     QQuickItem* field = activeFocusItem();
-    if (isTextInputFocused() && !field->contains(field->mapFromScene(scenePosition)))
+    // The control of the field, whose touch area reaches beyond the field, took the press for it.
+    QQuickItem* control = field ? field->parentItem() : nullptr;
+    while (control && !qobject_cast<SkinnableComponent*>(control))
+        control = control->parentItem();
+    const bool isForField = grabber && grabber == control;
+    if (isTextInputFocused() && !isForField && !field->contains(field->mapFromScene(scenePosition)))
         m_root->forceActiveFocus(Qt::MouseFocusReason);
 }
 

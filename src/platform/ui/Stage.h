@@ -129,7 +129,8 @@ private:
     bool deliverPointerEvent(QPointerEvent* event);
     void notePointer(const QPointerEvent& event);
     bool deliverKeyEvent(QKeyEvent* event);
-    void releaseTextFocusOutside(QPointF scenePosition);
+    /// `grabber` took the press that this tap ends.
+    void releaseTextFocusOutside(QPointF scenePosition, const QQuickItem* grabber);
 
     device::Device& m_device;
     std::unique_ptr<QQmlEngine> m_engine;

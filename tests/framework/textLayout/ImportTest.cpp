@@ -114,6 +114,16 @@ TEST_F(ImportTest, SetsTheMarkerBesideTheFirstParagraphOfAnItem)
     EXPECT_THAT(root().flow().composer().dump().toStdString(), testing::EndsWith("2."));
 }
 
+TEST_F(ImportTest, MakesTheListsOfTheirTagsWithDiscsAndNumbers)
+{
+    render("", "<ul><li>a</li></ul><ol><li>b</li></ol>");
+    const QString dump = TxlUtil::dumpTextFlow(&root().flow());
+    EXPECT_TRUE(dump.contains(R"(txlClass="UnorderedListElement")") &&
+                dump.contains(R"(txlClass="OrderedListElement")"))
+        << dump.toStdString();
+    EXPECT_THAT(root().flow().composer().dump().toStdString(), testing::EndsWith("1."));
+}
+
 TEST_F(ImportTest, LiftsBoxesOutLevelByLevel)
 {
     render(".box, img {float: left; border: 1px solid; width: 50px}",

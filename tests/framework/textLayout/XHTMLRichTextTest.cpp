@@ -190,7 +190,7 @@ TEST_F(XHTMLRichTextTest, PassesTapsToTheElementItsLinkAndThenTheSection)
     for (const QString id : {"word", "link"})
         base::on(&element(id), &text::FlowElement::clicked, richText, [&heard, id] { heard << id; });
     base::on(richText, &XHTMLRichText::clicked, richText,
-             [&](QPointF, bool isOnText) { heard << (isOnText ? "text" : "blank"); });
+             [&](const RenderFlowMouseEvent& event) { heard << (event.isOnText ? "text" : "blank"); });
 
     tapAt(centreOfText("word"));
     tapAt(centreOfText("plain"));
@@ -251,7 +251,7 @@ TEST_F(XHTMLRichTextTest, RevealsAndHidesControlsForGoodOnceTheAnswersAreSeen)
         return ids;
     };
     EXPECT_EQ(shown(), "d");
-    emit document->seeAnswers();
+    emit document->seeAnswers({lumio::MarkingEvent::SEE_ANSWERS});
     EXPECT_EQ(shown(), "ab");
     richText->setWidth(300);
     EXPECT_EQ(shown(), "ab");

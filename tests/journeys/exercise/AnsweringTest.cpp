@@ -585,8 +585,9 @@ TEST_F(Answering, ATapChoosesAndMarksAnAnswerWithOneLayoutAndATickMadeBeforehand
     textLayout::RenderFlow& body =
         *qobject_cast<textLayout::XHTMLRichText*>(&item("bodyRichText"))->renderFlow();
     int layouts = 0;
-    QObject::connect(&body, &textLayout::RenderFlow::renderFlowUpdateComplete, &body,
-                     [&](textLayout::FloatableTextFlow* flow) { layouts += flow == &body.flow(); });
+    QObject::connect(
+        &body, &textLayout::RenderFlow::renderFlowUpdateComplete, &body,
+        [&](const textLayout::RenderFlowEvent& event) { layouts += event.textFlow == &body.flow(); });
     QStringList made;
     QObject::connect(&stage(), &ui::Stage::viewAdded, &stage(),
                      [&](ui::SkinnableComponent* view) { made.append(view->styleName()); });
@@ -703,7 +704,9 @@ TEST_F(Answering, OnAnIPadATimedExerciseLetsTheKeyboardShrinkTheScreenUntilTheNe
         device.runtime.version = version;
         launch();
         device.keyboard.cover({0, 468, 1024, 300});
-        open("2306");
+        openOwn("<settings><param name='timerTotalTime' value='120,180'/></settings>" +
+                    QString(SIX_QUESTIONS),
+                SIX_PLACES);
         EXPECT_EQ(stage().resizesForSoftKeyboard(), resizes) << version;
         EXPECT_EQ(view<LumioApplication>()->height(), resizes ? 468 : 768) << version;
 

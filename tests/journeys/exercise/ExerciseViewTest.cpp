@@ -4,10 +4,13 @@
 #include "framework/lumio/view/xhtmlexercise/components/XHTMLExerciseView.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/ui/PopUpManager.h"
+#include "platform/ui/SkinStyleSheet.h"
 #include "platform/ui/Slot.h"
 #include "platform/ui/TitleWindow.h"
 #include "tests/journeys/exercise/ExerciseTest.h"
 
+#include <QQmlComponent>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 namespace lumio {
@@ -237,6 +240,42 @@ TEST_F(ExerciseSections, ThePlainMarkingLookShowsTheMarkAndLeadsOn)
     EXPECT_EQ(sent(LXNotifications::EXERCISE_TRY_AGAIN).size(), 2);
 }
 
+TEST_F(ExerciseSections, AMarkingLookWithLabelsOfItsOwnHasThemFilledFromTheMark)
+{
+    device.runtime.language = "zh-CN";
+    open("1301");
+    EXPECT_EQ(view<XHTMLExerciseView>()->property("courseCaption"), "reading");
+    QTemporaryDir folder;
+    QFile skin(folder.filePath("LabelledMarkingSkin.qml"));
+    ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
+    skin.write("import QtQuick\nColumn { property QtObject host\n"
+               "Text { objectName: 'overallScoreLabel' } Text { objectName: 'correctLabel' }\n"
+               "Text { objectName: 'wrongLabel' } Text { objectName: 'missedLabel' } }\n");
+    skin.close();
+    QQmlComponent component(&stage().engine());
+    component.setData(
+        "import Bandwise.Platform\nSkinRule { view: 'lumio::MarkingView'; styleName: 'labelled'; "
+        "skin: '" +
+            QUrl::fromLocalFile(skin.fileName()).toEncoded() + "' }",
+        QUrl("qrc:/LabelledRule.qml"));
+    std::unique_ptr<ui::SkinRule> rule(qobject_cast<ui::SkinRule*>(component.create()));
+    auto rules = stage().styleSheet().ruleList();
+    rules.append(&rules, rule.get());
+
+    auto* marking = new MarkingView;
+    marking->setStyleName("labelled");
+    marking->exerciseMark.correctCount = 4;
+    marking->exerciseMark.incorrectCount = 2;
+    marking->exerciseMark.missedCount = 1;
+    auto* window = new ui::TitleWindow("markingTitleWindow");
+    window->setContent(marking);
+    stage().popUps().show(window, ui::PopUpManager::Modality::Modal);
+    settle();
+    EXPECT_EQ(textOf("overallScoreLabel") + "|" + textOf("correctLabel") + "|" + textOf("wrongLabel") + "|" +
+                  textOf("missedLabel"),
+              "总分：57%|正确：4|错误：2|未答：1");
+}
+
 TEST_F(ExerciseSections, WhatCannotBeBoundIsLoggedWithWhatItConcerns)
 {
     openOwn(R"(<questions><MultipleChoiceQuestion><answer source="yes" correct="true"/>
@@ -244,7 +283,9 @@ TEST_F(ExerciseSections, WhatCannotBeBoundIsLoggedWithWhatItConcerns)
             R"(<header><p>Choose</p></header>
                <section id="body"><p><span id="yes">Yes</span></p><p id="para">A paragraph</p>
                <p><span class="recorder-button"></span></p></section>)");
-    EXPECT_TRUE(support::wasLogged("Adding click listener to yes - yes"));
+    EXPECT_TRUE(
+        support::wasLogged("AnswerableBehaviour.ClickableAnswerManager Adding click listener to yes - yes"))
+        << "under the category of the manager of its kind of question";
     EXPECT_TRUE(
         support::wasLogged(R"(non-leaf element <p id="para"/> [question: MultipleChoiceQuestion, answer )"
                            R"(<answer source="para"/>])"));

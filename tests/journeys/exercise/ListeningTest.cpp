@@ -11,6 +11,15 @@ using namespace testing;
 using textLayout::AudioPlayer;
 using enum AudioPlayer::SoundStatus;
 
+/// Whether each completion that a spy saw came from stopping all sounds.
+std::vector<bool> stopsAll(const QSignalSpy& completions)
+{
+    std::vector<bool> flags;
+    for (const QVariantList& arguments : completions)
+        flags.push_back(arguments.at(0).value<textLayout::AudioCompleteEvent>().isStopAllAudio);
+    return flags;
+}
+
 struct Listening : ExerciseTest {
     AudioPlayer& player(const QString& id) const { return dynamic_cast<AudioPlayer&>(item(id)); }
     bool isSounding() const { return device.loudspeaker.isSounding(); }
@@ -61,7 +70,7 @@ TEST_F(Listening, OneSoundPlaysAtATimeAndLeavingEndsIt)
     QSignalSpy firstEnds(&player("a"), &AudioPlayer::audioComplete);
     tap("a");
     advance(10s);
-    EXPECT_THAT(firstEnds, ElementsAre(QVariantList{false}));
+    EXPECT_THAT(stopsAll(firstEnds), ElementsAre(false));
 
     tap("a");
     tap("b");
@@ -70,7 +79,7 @@ TEST_F(Listening, OneSoundPlaysAtATimeAndLeavingEndsIt)
 
     QSignalSpy secondEnds(&player("b"), &AudioPlayer::audioComplete);
     tapAndSettle("backToMenuButton");
-    EXPECT_THAT(secondEnds, ElementsAre(QVariantList{true}));
+    EXPECT_THAT(stopsAll(secondEnds), ElementsAre(true));
     EXPECT_FALSE(isSounding());
 }
 

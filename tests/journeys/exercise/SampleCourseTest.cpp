@@ -185,8 +185,7 @@ TEST(SampleContent, EachCourseHasExercisesUnderOneStyleSheetAndTogetherTheyShowE
          {"MultipleChoice", "TargetSpotting", "GapFill", "ErrorCorrection", "DropDown", "Drag"})
         expected << QString("question:%1Question").arg(type);
     for (const char* setting : {"delayedMarking", "noMarking", "autoMarkTimeout", "caseSensitive",
-                                "allowMultipleDrags", "overwriteCorrectAnswers", "incorrectClickSection",
-                                "timerTotalTime", "timerSectionLabels", "rule", "videoScript"})
+                                "allowMultipleDrags", "overwriteCorrectAnswers", "incorrectClickSection"})
         expected << QString("setting:") + setting;
     for (const char* section : {"noscroll", "body", "rightNoScroll", "readingText"})
         expected << QString("section:") + section;
@@ -317,6 +316,48 @@ TEST(SampleContent, NoInstructionPromisesAClockThatTheExerciseScreenDoesNotShow)
             EXPECT_FALSE(!page.descendants("questions").empty() && promise.match(instruction).hasMatch())
                 << name.toStdString() << ": " << instruction.toStdString();
         }
+    }
+}
+
+/// The exercises of the sample course, by file name.
+QList<std::pair<QString, xml::Node>> sampleExercises()
+{
+    QList<std::pair<QString, xml::Node>> exercises;
+    for (const QString course : {"reading", "writing", "speaking", "listening"}) {
+        const QDir folder(support::sourcePath("sample/content/tolva/" + course));
+        for (const QString& name : folder.entryList({"*.xml"})) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                throw base::Error("Unreadable: " + name);
+            const xml::Node page = xml::parseBytes(file.readAll());
+            if (!page.descendants("questions").empty())
+                exercises.append({name, page});
+        }
+    }
+    return exercises;
+}
+
+TEST(SampleContent, NoExerciseAsksForWhatTheTabletScreenLeavesOut)
+{
+    // The tablet's exercise screen has no timer, no rule page and no script button.
+    for (const auto& [name, page] : sampleExercises()) {
+        for (const xml::Node& setting : page.descendants("param")) {
+            EXPECT_THAT(setting.attribute("name").toStdString(),
+                        Not(AnyOf("timerTotalTime", "timerSectionLabels", "rule", "videoScript")))
+                << name.toStdString();
+        }
+    }
+}
+
+TEST(SampleContent, ADragInstructionSendsTheWordsWhereTheGapsAre)
+{
+    // Words are only ever dropped into gaps of the text, never onto a picture.
+    const QRegularExpression ontoPicture("\\bdrag\\b[^.]*\\b(map|picture|diagram|plan)\\b",
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [name, page] : sampleExercises()) {
+        const QString instruction = page.child("body").child("header").text();
+        EXPECT_FALSE(!page.descendants("DragQuestion").empty() && ontoPicture.match(instruction).hasMatch())
+            << name.toStdString() << ": " << instruction.toStdString();
     }
 }
 

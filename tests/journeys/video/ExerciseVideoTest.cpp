@@ -1,5 +1,6 @@
 #include "framework/controls/video/VideoSelector.h"
 #include "framework/lumio/model/LumioProxy.h"
+#include "framework/lumio/view/anmplayer/AnmPlayerView.h"
 #include "framework/textLayout/components/AudioPlayer.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/Stage.h"
@@ -167,6 +168,10 @@ TEST_F(ExerciseVideo, AMovieExercisePlaysItsFile)
     openMovie(R"(<param name="src" value="films/intro.mp4"/>)");
     screenshot("video-movie");
     ASSERT_EQ(playing(), "intro.mp4");
+    const QQuickItem* graphic = view<lumio::AnmPlayerView>()->part("loadingGraphic");
+    ASSERT_TRUE(graphic);
+    EXPECT_EQ(graphic->property("path"), "lumio/anmplayer/loadingGraphic.svg");
+    EXPECT_FALSE(sees("loadingGraphic")) << "the movie has loaded";
     EXPECT_EQ(device.screen.player->url.path(), "/content/tolva/listening/films/intro.mp4");
     signOut();
     EXPECT_FALSE(device.screen.player);
@@ -174,6 +179,7 @@ TEST_F(ExerciseVideo, AMovieExercisePlaysItsFile)
     openMovie("");
     EXPECT_TRUE(support::wasLogged("Required view parameter 'src' was not found"));
     EXPECT_FALSE(sees("loadingOverlay"));
+    EXPECT_FALSE(sees("loadingGraphic"));
 }
 
 } // namespace

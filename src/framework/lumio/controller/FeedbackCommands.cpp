@@ -14,6 +14,7 @@
 #include "platform/ui/Slot.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TitleWindow.h"
+#include "platform/xml/Parser.h"
 
 namespace lumio {
 
@@ -36,25 +37,75 @@ ui::Stage& stage()
     return LumioFacade::getInstance().stage();
 }
 
-/// In one pass, so that a value is never searched for placeholders.
-QString fillPlaceholders(const QString& text, const QMap<QString, QString>& values)
+const QRegularExpression& placeholder()
 {
-    static const QRegularExpression placeholder(R"(\{\{=(\w+)\}\})");
+    static const QRegularExpression pattern(R"(\{\{=(\w+)\}\})");
+    return pattern;
+}
+
+/// The nodes that markup stands for, without the ids that its original keeps in the document.
+xml::Node parseMarkup(const QString& markup)
+{
+    // As the document holds them: its texts lost their outer blanks when it was read.
+    const xml::Node node = xml::parse(markup, xml::WhiteSpace::Preserve);
+    node.removeAttribute("id");
+    for (const xml::Node& inner : node.descendants())
+        inner.removeAttribute("id");
+    return node;
+}
+
+/// In one pass, so that a value is never searched for placeholders. Markup counts by its letters here.
+QString fillPlaceholders(const QString& text, const QMap<QString, Substitution>& values)
+{
     QString filled;
     qsizetype end = 0;
-    for (const auto& match : placeholder.globalMatch(text)) {
-        filled +=
-            text.mid(end, match.capturedStart() - end) + values.value(match.captured(1), match.captured());
+    for (const auto& match : placeholder().globalMatch(text)) {
+        const auto value = values.find(match.captured(1));
+        const QString written = value == values.end() ? match.captured()
+                                : value->isMarkup     ? parseMarkup(value->text).text()
+                                                      : value->text;
+        filled += text.mid(end, match.capturedStart() - end) + written;
         end = match.capturedEnd();
     }
     return filled + text.mid(end);
 }
 
-/// The values go into the tree as text, so nothing that the learner typed is read as markup.
-void fillPlaceholders(const xml::Node& node, const QMap<QString, QString>& values)
+/// A text with markup in its placeholders becomes texts with the nodes of that markup between them.
+void fillWithMarkup(const xml::Node& text, const QMap<QString, Substitution>& values)
 {
-    if (node.isText())
-        node.setText(fillPlaceholders(node.text(), values));
+    const QString letters = text.text();
+    xml::NodeList pieces;
+    qsizetype end = 0;
+    for (const auto& match : placeholder().globalMatch(letters)) {
+        const auto value = values.find(match.captured(1));
+        if (value == values.end() || !value->isMarkup)
+            continue;
+        pieces.push_back(
+            xml::Node::textNode(fillPlaceholders(letters.mid(end, match.capturedStart() - end), values)));
+        pieces.push_back(parseMarkup(value->text));
+        end = match.capturedEnd();
+    }
+    pieces.push_back(xml::Node::textNode(fillPlaceholders(letters.mid(end), values)));
+    const xml::Node parent = text.parent();
+    qsizetype at = text.childIndex();
+    text.remove();
+    for (const xml::Node& piece : pieces) {
+        if (!piece.isText() || !piece.text().isEmpty())
+            parent.insert(at++, piece);
+    }
+}
+
+/// The values go into the tree as text, so nothing that the learner typed is read as markup; only the markup
+/// of the exercise's own nodes becomes nodes.
+void fillPlaceholders(const xml::Node& node, const QMap<QString, Substitution>& values)
+{
+    if (node.isText()) {
+        for (const auto& match : placeholder().globalMatch(node.text())) {
+            if (values.value(match.captured(1)).isMarkup && node.parent())
+                return fillWithMarkup(node, values);
+        }
+        return node.setText(fillPlaceholders(node.text(), values));
+    }
     for (const xml::Attribute& attribute : QList(node.attributes()))
         node.setAttribute(attribute.name, fillPlaceholders(attribute.value, values));
     for (const xml::Node& child : node.children())

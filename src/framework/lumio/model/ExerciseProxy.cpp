@@ -141,9 +141,12 @@ void ExerciseProxy::questionAnswer(const std::shared_ptr<Question>& question,
 void ExerciseProxy::showAnswerFeedback(const Question& question, Answer& answer, const AnswerPlace& place)
 {
     const AnswerList correct = question.getCorrectAnswers();
-    const QMap<QString, QString> substitutions{
-        {"yourAnswer", answer.toReadableString(exercise())},
-        {"correctAnswer", correct.empty() ? QString() : correct.front()->toReadableString(exercise())}};
+    const auto readable = [this](const Answer& answer) {
+        return Substitution{answer.toReadableString(exercise()), answer.isReadableMarkup(exercise())};
+    };
+    const QMap<QString, Substitution> substitutions{
+        {"yourAnswer", readable(answer)},
+        {"correctAnswer", correct.empty() ? Substitution() : readable(*correct.front())}};
 
     if (const auto small = answer.smallFeedback())
         sendNotification(LXNotifications::SMALL_FEEDBACK_SHOW, {{m_exercise, small, substitutions, place}});
@@ -313,7 +316,7 @@ void ExerciseProxy::showExerciseFeedback()
     }
     if (best) {
         sendNotification(LXNotifications::FEEDBACK_SHOW,
-                         {m_exercise, best, {{"yourScore", QString::number(m_mark->correctPercent())}}});
+                         {m_exercise, best, {{"yourScore", {QString::number(m_mark->correctPercent())}}}});
     }
 }
 

@@ -53,11 +53,18 @@ struct QuestionAnswered {
     bool delayedMarking = false;
 };
 
+/// What stands for a "{{=name}}" of a feedback: plain text, or the markup of a node of the exercise, which
+/// shows as that node would.
+struct Substitution {
+    QString text;
+    bool isMarkup = false;
+};
+
 struct FeedbackRequest {
     std::shared_ptr<Exercise> exercise;
     std::shared_ptr<Feedback> feedback;
-    /// The text for each "{{=name}}" in the feedback.
-    QMap<QString, QString> substitutions;
+    /// What stands for each "{{=name}}" in the feedback.
+    QMap<QString, Substitution> substitutions;
     /// The answer that brought the feedback; none for the feedback of the whole exercise.
     AnswerPlace place;
 };

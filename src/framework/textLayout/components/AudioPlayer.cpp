@@ -119,7 +119,7 @@ void AudioPlayer::endSound(bool isStopAllAudio)
 {
     m_sound->stop();
     rest();
-    emit audioComplete(isStopAllAudio);
+    emit audioComplete(AudioCompleteEvent{.isStopAllAudio = isStopAllAudio});
 }
 
 void AudioPlayer::rest()

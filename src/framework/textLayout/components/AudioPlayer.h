@@ -14,6 +14,18 @@ struct AudioPlayerEvent {
     QString src;
 };
 
+/// What a player reports when its sound ends, of itself or because it was ended.
+struct AudioCompleteEvent {
+    Q_GADGET
+    Q_PROPERTY(bool isStopAllAudio MEMBER isStopAllAudio CONSTANT)
+
+public:
+    static constexpr char AUDIO_COMPLETE[] = "audioplayer/audioComplete";
+
+    /// The sound was ended by `AudioPlayer::stopAllAudio`.
+    bool isStopAllAudio = false;
+};
+
 /// Plays one sound file. All players share one channel: a player that starts, or first arrives on the
 /// stage, ends the sound of any other.
 class AudioPlayer : public ui::SkinnableComponent {
@@ -59,7 +71,7 @@ public slots:
 signals:
     /// The sound has ended, failed or been ended. It is reported again whenever the channel is stopped, until
     /// another player takes the channel.
-    void audioComplete(bool isStopAllAudio);
+    void audioComplete(const textLayout::AudioCompleteEvent& event);
     void settingsChanged();
     void soundStatusChanged();
     void progressChanged();

@@ -3,6 +3,7 @@
 #include "framework/textLayout/elements/TextComponentElement.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/TouchArea.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -44,6 +45,11 @@ qreal GapField::markRoom()
 qreal GapField::letterTop() const
 {
     return std::max(0.0, baselineOffset() - QFontMetricsF(letterFont()).ascent());
+}
+
+bool GapField::contains(const QPointF& point) const
+{
+    return ui::isInTouchArea(*this, point);
 }
 
 void GapField::setText(const QString& text)
@@ -175,6 +181,11 @@ void GapField::restoreScroller()
 
 void GapField::mousePressEvent(QMouseEvent* event)
 {
+    // Around the field rather than on it: the field takes the keyboard as a press on its end would.
+    if (m_field && m_field->isEnabled()) {
+        m_field->forceActiveFocus(Qt::MouseFocusReason);
+        m_field->setProperty("cursorPosition", m_field->property("length"));
+    }
     emit pressed(event->scenePosition());
 }
 

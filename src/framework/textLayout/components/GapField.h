@@ -48,6 +48,10 @@ public:
     /// For Enter and Tab: gives up the keyboard.
     Q_INVOKABLE void finishEditing();
 
+    /// A finger's touch area: at least 44 px each way around what is drawn, which is only as tall as the
+    /// letters, so that the lines around it stay where they are.
+    bool contains(const QPointF& point) const override;
+
     bool acceptsDrop() const override { return !m_isEditable && isEnabled(); }
     void setDragOver(bool isOver) override;
     void drop(const std::any& data) override { emit dropped(data); }

@@ -142,9 +142,9 @@ void XHTMLRichText::import(const xml::Node& node)
 
     for (RenderFlow* renderFlow : m_renderFlow->tree())
         adopt(*renderFlow);
-    base::on(m_renderFlow, &RenderFlow::renderFlowUpdateComplete, this, [this](FloatableTextFlow* flow) {
+    base::on(m_renderFlow, &RenderFlow::renderFlowUpdateComplete, this, [this](const RenderFlowEvent& event) {
         setImplicitHeight(ROOM_ABOVE + m_renderFlow->height() + ROOM_BELOW);
-        forEachBehaviour([&](IXHTMLBehaviour& behaviour) { behaviour.onTextFlowUpdate(*flow); });
+        forEachBehaviour([&](IXHTMLBehaviour& behaviour) { behaviour.onTextFlowUpdate(*event.textFlow); });
     });
     m_renderFlow->setY(ROOM_ABOVE);
     m_renderFlow->setParent(this);
@@ -154,7 +154,7 @@ void XHTMLRichText::import(const xml::Node& node)
         behaviour.onImportComplete(xhtml, *xhtml->flowElementXmlBiMap());
     });
     layOut();
-    emit cssParsed();
+    emit cssParsed({XHTMLEvent::CSS_PARSED});
 }
 
 void XHTMLRichText::adopt(RenderFlow& renderFlow)
@@ -166,9 +166,10 @@ void XHTMLRichText::adopt(RenderFlow& renderFlow)
 
     base::on(&renderFlow, &RenderFlow::linkActivated, this,
              [this](const QString& href, const QString& target) { device().urlOpener->open(href, target); });
-    base::on(&renderFlow, &RenderFlow::clicked, this, [this](QPointF scenePosition, bool isOnText) {
-        emit clicked(mapFromScene(scenePosition), isOnText);
-    });
+    base::on(&renderFlow, &RenderFlow::clicked, this,
+             [this, &renderFlow](QPointF scenePosition, bool isOnText) {
+                 emit clicked({&renderFlow.flow(), mapFromScene(scenePosition), isOnText});
+             });
 }
 
 void XHTMLRichText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

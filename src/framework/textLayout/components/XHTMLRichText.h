@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/textLayout/components/behaviours/IXHTMLBehaviour.h"
+#include "framework/textLayout/events/RichTextEvents.h"
 #include "platform/ui/SkinnableComponent.h"
 #include "platform/xml/Node.h"
 
@@ -47,10 +48,9 @@ public:
 
 signals:
     /// After each import, when the text has been laid out if the rich text has a width.
-    void cssParsed();
-    /// A tap anywhere on the text's boxes, after the elements under it have heard of it. `position` is in
-    /// the rich text's coordinates; `isOnText` is false for blank space and pictures.
-    void clicked(QPointF position, bool isOnText);
+    void cssParsed(const textLayout::XHTMLEvent& event);
+    /// A tap anywhere on the text's boxes.
+    void clicked(const textLayout::RenderFlowMouseEvent& event);
     /// The colour of text for which the style sheets declare none; it is read at each import.
     void colorChanged();
 

@@ -2,6 +2,7 @@
 
 #include "framework/textLayout/css/CssLibFormatResolver.h"
 #include "framework/textLayout/css/XHTMLCSS.h"
+#include "framework/textLayout/elements/ListElements.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
 #include "framework/textLayout/vo/FlowElementXmlBiMap.h"
 #include "framework/textLayout/vo/XHTML.h"
@@ -98,6 +99,15 @@ void XHTMLBlockImporter::parseUnlisted(const xml::Node& node, text::FlowGroupEle
     } else {
         parent.wrapChildren(first, std::make_unique<text::InlineGroupElement>(tag));
     }
+}
+
+std::unique_ptr<text::FlowGroupElement> XHTMLBlockImporter::makeGroup(const xml::Node& node)
+{
+    if (node.hasName(u"ul"))
+        return std::make_unique<UnorderedListElement>();
+    if (node.hasName(u"ol"))
+        return std::make_unique<OrderedListElement>();
+    return MarkupImporter::makeGroup(node);
 }
 
 xml::NodeList XHTMLBlockImporter::childrenOf(const xml::Node& node)

@@ -39,6 +39,7 @@ private:
     void parseElement(const xml::Node& node, text::FlowGroupElement& parent) override;
     void parseUnlisted(const xml::Node& node, text::FlowGroupElement& parent) override;
     xml::NodeList childrenOf(const xml::Node& node) override;
+    std::unique_ptr<text::FlowGroupElement> makeGroup(const xml::Node& node) override;
     void onCreated(const xml::Node& node, text::FlowElement& element) override;
 
     const XHTML& m_document;

@@ -112,6 +112,8 @@ std::vector<Value> parseTabStops(css::Tokens tokens)
 
 } // namespace
 
+TabManager::TabManager(const QString& name) : PropertyDefinition{{css::camelCase(name)}, parseTabStops} {}
+
 XHTMLCSSContext::XHTMLCSSContext(const QString& medium) : Context(medium)
 {
     QStringList sides;
@@ -127,7 +129,7 @@ XHTMLCSSContext::XHTMLCSSContext(const QString& medium) : Context(medium)
     defineSides("margin", "margin-%1", margin);
     defineSingle("background-color", color);
     defineSingle("display", display);
-    define("tab-stops", {{"tabStops"}, parseTabStops});
+    define("tab-stops", TabManager("tab-stops"));
 }
 
 } // namespace textLayout

@@ -83,7 +83,7 @@ void InputElement::setHideChrome(bool hide)
 {
     m_hideChrome = hide;
     // A word shown as plain text keeps to the spacing of the text around it.
-    setRoom(hide ? QMarginsF() : CHROME_ROOM);
+    setRoom(hide ? LINE_ROOM : CHROME_ROOM);
     reserve(m_value);
     setTextAlpha(hide ? 1 : 0);
 }

@@ -3,17 +3,7 @@
 #include "framework/textLayout/util/TxlUtil.h"
 #include "platform/ui/Slot.h"
 
-#include <cmath>
-
 namespace textLayout {
-
-namespace {
-
-constexpr qreal TOUCH_HEIGHT = 44;
-/// Between the controls of one line and the next.
-constexpr qreal LINE_GAP = 4;
-
-} // namespace
 
 TextComponentElement::TextComponentElement(const QString& typeName) : SpanElement({}, typeName)
 {
@@ -36,13 +26,9 @@ void TextComponentElement::removeComponent()
 
 std::optional<QRectF> TextComponentElement::getElementBounds() const
 {
-    const auto bounds = TxlUtil::getFlowElementBounds(*this);
-    if (!bounds)
-        return {};
-    const qreal line = std::max(computedFormat().lineHeight.of(computedFormat().fontSize),
-                                bounds->height() + room().top() + room().bottom());
-    const qreal spare = std::max(0.0, std::min(line - LINE_GAP, TOUCH_HEIGHT) - bounds->height() - 1);
-    return *bounds + QMarginsF(0, std::floor(spare / 2), 0, std::ceil(spare / 2));
+    // With the pixel below the letters that the line keeps for the field's own line.
+    const auto letters = TxlUtil::getFlowElementBounds(*this);
+    return letters ? std::optional(*letters + QMarginsF(0, 0, 0, room().bottom())) : std::nullopt;
 }
 
 void TextComponentElement::setEnabled(bool enabled)

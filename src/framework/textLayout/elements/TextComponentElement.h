@@ -15,14 +15,18 @@ public:
     static constexpr qreal TEXT_INSET = 6;
     /// At a control's right end, for its tick or cross.
     static constexpr qreal MARK_ROOM = 24;
-    /// The room that a control keeps around its letters, so that no border, button or mark covers them and
-    /// its line is as tall as the control.
-    static constexpr QMarginsF CHROME_ROOM{TEXT_INSET, 5, TEXT_INSET + MARK_ROOM, 5};
+    /// A pixel above and below the letters of a gap, whether it shows a control or, as a wrong word, plain
+    /// text: the control stands a pixel above its letters, and a text field's line a pixel below them. As it
+    /// never changes, a gap that opens moves no line.
+    static constexpr QMarginsF LINE_ROOM{0, 1, 0, 1};
+    /// With a control, also the room beside its letters, so that no border, button or mark covers them.
+    static constexpr QMarginsF CHROME_ROOM{TEXT_INSET, 1, TEXT_INSET + MARK_ROOM, 1};
 
     bool hideChrome() const override { return false; }
     void removeComponent() final;
     ui::SkinnableComponent* getComponent() const final { return m_component; }
-    /// As tall as a finger needs, where the height of the line allows it.
+    /// The room that the text reserves, its letters and the pixel below them; the control stands 1 px taller,
+    /// and a finger's touch area may lie around it.
     std::optional<QRectF> getElementBounds() const final;
 
     /// Holds for the control that exists and for any later one.

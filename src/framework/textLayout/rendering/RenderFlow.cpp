@@ -82,7 +82,7 @@ void RenderFlow::updateFlow()
         root->setSize(root->laidOutSize());
         for (const auto& flow : updated) {
             if (flow)
-                emit root->renderFlowUpdateComplete(flow);
+                emit root->renderFlowUpdateComplete({RenderFlowEvent::RENDER_FLOW_UPDATE_COMPLETE, flow});
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/textLayout/elements/FloatableTextFlow.h"
+#include "framework/textLayout/events/RichTextEvents.h"
 #include "platform/text/FlowItem.h"
 
 namespace text {
@@ -36,7 +37,7 @@ public:
 
 signals:
     /// Emitted by the root for each flow of the tree that was laid out, once the whole tree is in place.
-    void renderFlowUpdateComplete(textLayout::FloatableTextFlow* flow);
+    void renderFlowUpdateComplete(const textLayout::RenderFlowEvent& event);
 
 private:
     /// What a box is told by the box around it.

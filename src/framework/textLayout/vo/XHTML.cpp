@@ -159,7 +159,7 @@ void XHTML::loadStyleLinks(net::Http& http, const device::Scheduler& clock)
 void XHTML::announceStyleSheets()
 {
     m_externalStyleSheetsLoaded = true;
-    emit externalStylesheetsLoaded();
+    emit externalStylesheetsLoaded({XHTMLEvent::EXTERNAL_STYLESHEETS_LOADED});
 }
 
 QStringList XHTML::styleStrings() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/lumio/view/marking/events/MarkingEvent.h"
+#include "framework/textLayout/events/RichTextEvents.h"
 #include "platform/xml/Node.h"
 
 #include <QObject>
@@ -73,9 +75,9 @@ public:
 
 signals:
     void xmlChange();
-    void externalStylesheetsLoaded();
+    void externalStylesheetsLoaded(const textLayout::XHTMLEvent& event);
     /// Emitted by whoever has shown the correct answers; the rich texts then reveal what was held back.
-    void seeAnswers();
+    void seeAnswers(const lumio::MarkingEvent& event);
 
 protected:
     /// Runs before `xmlChange` is emitted, but not for the XML given to the constructor.

@@ -1,5 +1,6 @@
 import QtQuick
 import Bandwise.Framework
+import Bandwise.Platform
 import Bandwise.Skins
 
 // A drop-down gap. Once it is marked, it shows its choice over a line, with nothing to open.
@@ -17,6 +18,11 @@ BaseButton {
     Accessible.role: Accessible.ComboBox
     Accessible.name: text || host.copy("exerciseGap")
     onClicked: host.openDropDown()
+    // A finger's touch area around a gap that is only as tall as the letters, so that the lines around it
+    // stay where they are.
+    containmentMask: TouchArea {
+        item: skin
+    }
 
     Rectangle {
         objectName: "background"

@@ -32,6 +32,11 @@ T.TextField {
     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
     Accessible.name: host.copy("exerciseGap")
     onTextEdited: host.text = text
+    // Left, a field whose answer is longer than itself shows how the answer starts, not where typing ended.
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            ensureVisible(0);
+    }
     onAccepted: host.finishEditing()
     onReleased: host.clicked()
     Keys.onTabPressed: host.finishEditing()

@@ -157,7 +157,8 @@ TEST_F(ExerciseProxyTest, UnmatchedTextBorrowsFeedback)
     const FeedbackRequest borrowed = feedbackFor("", both).body(FEEDBACK_SHOW);
     EXPECT_EQ(borrowed.feedback->width(), 300);
     EXPECT_EQ(borrowed.feedback->title(), std::nullopt);
-    EXPECT_EQ(borrowed.substitutions.values(), QStringList({"cat", "cow"}));
+    EXPECT_EQ(borrowed.substitutions.value("correctAnswer").text, "cat");
+    EXPECT_EQ(borrowed.substitutions.value("yourAnswer").text, "cow");
     EXPECT_EQ(borrowed.place.bounds, place.bounds) << "feedback of an answer knows where the answer is";
     EXPECT_TRUE(feedbackFor("", "<smallFeedback source='tip'/>").is(SMALL_FEEDBACK_SHOW));
     EXPECT_TRUE(feedbackFor("", "").is(QUESTION_ANSWERED));
@@ -236,7 +237,7 @@ TEST_F(ExerciseProxyTest, ChoosesFeedbackByScoreAndGuardsLeaving)
     EXPECT_EQ(leaving(), "feedback_not_seen");
     run().showExerciseFeedback();
     EXPECT_EQ(sent(FEEDBACK_SHOW).last().feedback->source(), "half");
-    EXPECT_EQ(sent(FEEDBACK_SHOW).last().substitutions.value("yourScore"), "50");
+    EXPECT_EQ(sent(FEEDBACK_SHOW).last().substitutions.value("yourScore").text, "50");
     run().exerciseFeedbackSeen = true;
     EXPECT_EQ(leaving(), "free");
 

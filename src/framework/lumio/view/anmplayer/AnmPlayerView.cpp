@@ -13,6 +13,15 @@ const auto logger = base::Logger::of<AnmPlayerView>();
 
 } // namespace
 
+void AnmPlayerView::onSkinAttached()
+{
+    LumioView::onSkinAttached();
+    if (QQuickItem* graphic = part("loadingGraphic")) {
+        graphic->setProperty("path", getStyle("loadingGraphic"));
+        graphic->setVisible(false);
+    }
+}
+
 void AnmPlayerView::updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>& xhtml)
 {
     const auto* exercise = qobject_cast<Exercise*>(xhtml.get());
@@ -21,7 +30,23 @@ void AnmPlayerView::updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>
     const QString src = exercise->hasModel() ? exercise->model()->getViewParam("src") : QString();
     if (src.isEmpty())
         return logger.error("Required view parameter 'src' was not found");
-    part<controls::IVideoPlayer>("anmLoader")->setSource(href()->createRelativeHref({}, src)->url());
+    auto* loader = part<controls::IVideoPlayer>("anmLoader");
+    // A movie that plays by itself may start without stopping at ready.
+    for (const auto loaded : {&controls::IVideoPlayer::videoReady, &controls::IVideoPlayer::videoPlayed}) {
+        m_loading.append(connect(loader, loaded, this, [this] {
+            for (const auto& connection : std::exchange(m_loading, {}))
+                disconnect(connection);
+            showLoadingGraphic(false);
+        }));
+    }
+    showLoadingGraphic(true);
+    loader->setSource(href()->createRelativeHref({}, src)->url());
+}
+
+void AnmPlayerView::showLoadingGraphic(bool isShown)
+{
+    if (QQuickItem* graphic = part("loadingGraphic"))
+        graphic->setVisible(isShown);
 }
 
 } // namespace lumio

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "framework/lumio/view/base/LumioMediator.h"
+#include "framework/lumio/view/marking/events/MarkingEvent.h"
 #include "framework/lumio/vo/ExerciseMark.h"
 
 namespace lumio {
 
-/// The summary of one marking. Each of its three signals closes its window afterwards.
+/// The summary of one marking. Each of its three ways on closes its window afterwards.
+/// Optional skin parts, labels that it fills from the mark as they come: `overallScoreLabel`,
+/// `correctLabel`, `wrongLabel` and `missedLabel`.
 class MarkingView : public lumio::LumioView {
     Q_OBJECT
     QML_ELEMENT
@@ -33,13 +36,19 @@ public:
     /// This run has had its score stored already, so this mark is not.
     bool secondTimeShown = false;
 
+    Q_INVOKABLE void tryAgain() { choose({MarkingEvent::TRY_AGAIN}); }
+    Q_INVOKABLE void seeAnswers() { choose({MarkingEvent::SEE_ANSWERS}); }
+    Q_INVOKABLE void moveForward() { choose({MarkingEvent::MOVE_FORWARD}); }
+
 signals:
-    void tryAgain();
-    void seeAnswers();
-    void moveForward();
+    void chosen(const lumio::MarkingEvent& event);
 
 protected:
     void onSkinAttached() override;
+
+private:
+    /// The mediator hears of it before the window closes.
+    void choose(const MarkingEvent& event);
 };
 
 class MarkingMediator final : public ViewMediator<MarkingView> {

@@ -263,9 +263,9 @@ void TimerComponent::playCue(const QString& name, std::function<void()> played)
     player->autoplay = true;
     player->playComponentEnable = true;
     base::on(player, &textLayout::AudioPlayer::audioComplete, m_pendingStep.get(),
-             [this, played = std::move(played)](bool isStopAllAudio) {
+             [this, played = std::move(played)](const textLayout::AudioCompleteEvent& event) {
                  m_pendingStep.reset();
-                 if (!isStopAllAudio)
+                 if (!event.isStopAllAudio)
                      played();
              });
 

@@ -16,6 +16,8 @@ void XHTMLExerciseMediator::onRegister()
 {
     ViewMediator::onRegister();
     view().courseClass = proxy<LumioProxy>().selectedCourseNode().attribute("class");
+    // The exercise has started before its view is made.
+    showCourseCaption();
 
     view().listen<SectionEvent>(registration(), [this](const SectionEvent& event) { forwardAnswer(event); });
     view().listen<IncorrectAnswerEvent>(registration(), [this](const auto&) {
@@ -31,15 +33,21 @@ void XHTMLExerciseMediator::onRegister()
                               [](const auto& event) { sendNotification(IMAGE_ENLARGE, event.image); });
     view().listen<DictionaryEvent>(registration(),
                                    [](const auto& event) { sendNotification(WORD_CLICK, event.word); });
-    view().listen<controls::VideoEvent>(registration(), [this](const auto&) { stopAllAudio(); });
-    on(&view(), &XHTMLExerciseView::gotQuestionFeedback,
-       [](bool isAvailable) { sendNotification(GOT_QUESTION_FEEDBACK, isAvailable); });
+    view().listen<controls::VideoEvent>(registration(),
+                                        [this](const auto&) { exerciseView().stopAllAudio(); });
+    exerciseView().getQuestionFeedback(
+        registration(), [](bool isAvailable) { sendNotification(GOT_QUESTION_FEEDBACK, isAvailable); });
 }
 
 void XHTMLExerciseMediator::onRemove()
 {
     ViewMediator::onRemove();
-    stopAllAudio();
+    exerciseView().stopAllAudio();
+}
+
+void XHTMLExerciseMediator::showCourseCaption()
+{
+    exerciseView().setCourseCaption(proxy<LumioProxy>().selectedCourseNode().attribute("caption").toLower());
 }
 
 void XHTMLExerciseMediator::forwardAnswer(const SectionEvent& event)
@@ -52,7 +60,7 @@ void XHTMLExerciseMediator::forwardAnswer(const SectionEvent& event)
         sendNotification(QUESTION_STRING_ANSWER, {slot, *text});
     else
         return sendNotification(QUESTION_CLEAR, {slot});
-    view().isClickFlowElement = true;
+    exerciseView().setIsClickFlowElement(true);
 }
 
 QStringList XHTMLExerciseMediator::listNotificationInterests() const
@@ -64,8 +72,10 @@ QStringList XHTMLExerciseMediator::listNotificationInterests() const
 void XHTMLExerciseMediator::handleNotification(const mvc::Notification& note)
 {
     ViewMediator::handleNotification(note);
+    if (note.is(EXERCISE_STARTED))
+        showCourseCaption();
     if (note.is(EXERCISE_STARTED) || note.is(MARKING_SHOWN))
-        stopAllAudio();
+        exerciseView().stopAllAudio();
 
     ExerciseProxy* run = ExerciseProxy::of(view().exercise());
     if (!run)
@@ -77,40 +87,37 @@ void XHTMLExerciseMediator::handleNotification(const mvc::Notification& note)
     else if (note.is(MARKING_SHOWN))
         showMarked(*run);
     else if (note.is(EXERCISE_TRY_AGAIN))
-        view().setExerciseMarked(false);
+        exerciseView().setExerciseMarked(false);
 }
 
 void XHTMLExerciseMediator::showAnswer(ExerciseProxy& run, const QuestionAnswered& answered)
 {
     const AnswerMap answers = run.getShownAnswerMap(*answered.question);
-    view().showAnswer(*answered.question, answers,
-                      !answered.delayedMarking && !view().exercise()->hasNoMarking());
+    if (!answered.delayedMarking && !view().exercise()->hasNoMarking())
+        view().selectAndMarkAnswerMap(*answered.question, answers);
+    else
+        exerciseView().selectAnswerMap(*answered.question, answers);
 }
 
 void XHTMLExerciseMediator::showCorrectAnswers(ExerciseProxy& run)
 {
     if (const Model* model = view().exercise()->model()) {
         for (const auto& question : model->questions())
-            view().markAnswerMap(*question, run.getCorrectAnswerMap(*question), true);
+            exerciseView().markAnswerMap(*question, run.getCorrectAnswerMap(*question), true);
     }
-    emit view().exercise()->seeAnswers();
+    emit view().exercise()->seeAnswers({MarkingEvent::SEE_ANSWERS});
 }
 
 void XHTMLExerciseMediator::showMarked(ExerciseProxy& run)
 {
-    view().setExerciseMarked(true);
+    exerciseView().setExerciseMarked(true);
     const Model* model = view().exercise()->model();
     if (!model || model->isSettingOn("delayedMarking"))
         return;
     for (const auto& question : model->questions()) {
         if (const AnswerMap& markable = run.getMarkableAnswerMap(*question); !markable.isEmpty())
-            view().modifyMarkingClass(run.getShownAnswerMap(*question), markable);
+            exerciseView().modifyMarkingClass(*question, run.getShownAnswerMap(*question), markable);
     }
-}
-
-void XHTMLExerciseMediator::stopAllAudio()
-{
-    textLayout::AudioPlayer::stopAllAudio(view().stage());
 }
 
 } // namespace lumio

@@ -20,11 +20,13 @@ public:
     void handleNotification(const mvc::Notification& note) override;
 
 private:
+    /// The view, as far as the mediator needs to know it.
+    IExerciseView& exerciseView() { return view(); }
+    void showCourseCaption();
     void forwardAnswer(const SectionEvent& event);
     void showAnswer(ExerciseProxy& run, const QuestionAnswered& answered);
     void showCorrectAnswers(ExerciseProxy& run);
     void showMarked(ExerciseProxy& run);
-    void stopAllAudio();
 };
 
 } // namespace lumio

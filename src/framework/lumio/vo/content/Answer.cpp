@@ -57,7 +57,15 @@ xml::NodeList NodeAnswer::getSourceNodes(const Exercise& exercise) const
 QString NodeAnswer::toReadableString(const Exercise& exercise) const
 {
     const xml::NodeList nodes = getSourceNodes(exercise);
-    return nodes.empty() ? QString() : nodes.front().text();
+    if (nodes.empty())
+        return {};
+    return isReadableMarkup(exercise) ? nodes.front().toXmlString() : nodes.front().text();
+}
+
+bool NodeAnswer::isReadableMarkup(const Exercise& exercise) const
+{
+    const xml::NodeList nodes = getSourceNodes(exercise);
+    return !nodes.empty() && !nodes.front().elements().empty();
 }
 
 } // namespace lumio

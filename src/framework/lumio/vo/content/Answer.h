@@ -40,6 +40,8 @@ public:
     QString toXMLString() const { return m_xml.toXmlString(); }
     /// The text that stands for the answer in feedback.
     virtual QString toReadableString(const Exercise& exercise) const = 0;
+    /// Whether that text is the markup of a node of the document, to be shown as rich text.
+    virtual bool isReadableMarkup(const Exercise&) const { return false; }
 
 private:
     std::shared_ptr<Feedback> share(std::optional<Feedback>& feedback);
@@ -67,7 +69,9 @@ public:
 
     QString source() const { return xml().attribute("source"); }
     xml::NodeList getSourceNodes(const Exercise& exercise) const;
+    /// The first source node's text, or its markup where it holds elements of its own.
     QString toReadableString(const Exercise& exercise) const override;
+    bool isReadableMarkup(const Exercise& exercise) const override;
 };
 
 } // namespace lumio

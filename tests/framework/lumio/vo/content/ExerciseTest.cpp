@@ -110,7 +110,10 @@ TEST(Exercise, ReadsQuestionsWithTheirAnswersFeedbackAndHints)
     const Question& drag = *model.questions().at(1);
 
     EXPECT_EQ(gap.answers().at(0)->toReadableString(*exercise), "soil");
-    EXPECT_EQ(drag.answers().at(0)->toReadableString(*exercise), "insulate");
+    EXPECT_EQ(drag.answers().at(0)->toReadableString(*exercise), R"(<span id="word">in<b>su</b>late</span>)")
+        << "a node with elements of its own stands as its markup";
+    EXPECT_TRUE(drag.answers().at(0)->isReadableMarkup(*exercise));
+    EXPECT_FALSE(gap.answers().at(0)->isReadableMarkup(*exercise));
     EXPECT_EQ(drag.answers().at(1)->toReadableString(*exercise), "");
     EXPECT_EQ(gap.hint()->title(), "Hint");
     EXPECT_FALSE(gap.hint()->width());

@@ -7,6 +7,7 @@
 #include "framework/lumio/view/xhtmlexercise/events/ExerciseEvents.h"
 #include "framework/lumio/vo/content/AnswerMap.h"
 #include "framework/textLayout/RichTextSettings.h"
+#include "framework/textLayout/components/AudioPlayer.h"
 #include "framework/textLayout/components/behaviours/OverlayBehaviour.h"
 #include "framework/textLayout/elements/InputElement.h"
 #include "framework/textLayout/elements/SelectElement.h"
@@ -142,8 +143,8 @@ void XHTMLExerciseView::listenForIncorrectClicks(bool listen)
         name && SUPPORTED_SECTIONS.contains(*name) ? part<XHTMLRichText>(*name + "RichText") : nullptr;
     if (listen && section) {
         m_incorrectClicks = base::on(section, &XHTMLRichText::clicked, this,
-                                     [this, section](QPointF position, bool isOnText) {
-                                         onSectionClick(*section, position, isOnText);
+                                     [this, section](const RenderFlowMouseEvent& event) {
+                                         onSectionClick(*section, event.position, event.isOnText);
                                      });
     }
 }
@@ -225,13 +226,38 @@ void XHTMLExerciseView::onSectionClick(XHTMLRichText& section, QPointF position,
     tweens.addTween(*icon, {{"opacity", 1}}, {.time = 600ms, .onComplete = fadeOut});
 }
 
-void XHTMLExerciseView::showAnswer(const Question& question, const AnswerMap& answers, bool marks)
+void XHTMLExerciseView::setCourseCaption(const QString& caption)
+{
+    base::assign(this, m_courseCaption, caption, &XHTMLExerciseView::courseCaptionChanged);
+}
+
+void XHTMLExerciseView::selectAnswerMap(const Question& question, const AnswerMap& answers)
 {
     TextFlowDamageAccumulator damage(*exercise());
     select(question, answers, damage);
-    if (marks)
-        mark(question, answers, false, damage);
     damage.updateDamagedTextFlows();
+}
+
+void XHTMLExerciseView::selectAndMarkAnswerMap(const Question& question, const AnswerMap& answers)
+{
+    TextFlowDamageAccumulator damage(*exercise());
+    select(question, answers, damage);
+    mark(question, answers, false, damage);
+    damage.updateDamagedTextFlows();
+}
+
+void XHTMLExerciseView::stopAllAudio()
+{
+    textLayout::AudioPlayer::stopAllAudio(stage());
+}
+
+QMetaObject::Connection XHTMLExerciseView::getQuestionFeedback(const QObject* context,
+                                                               std::function<void(bool)> receiver)
+{
+    return connect(this, &XHTMLExerciseView::gotQuestionFeedback, context,
+                   [receiver = std::move(receiver)](bool isAvailable) {
+                       base::guarded([&] { receiver(isAvailable); });
+                   });
 }
 
 void XHTMLExerciseView::select(const Question& question, const AnswerMap& answers,
@@ -337,8 +363,11 @@ void XHTMLExerciseView::setExerciseMarked(bool marked)
     damage.updateDamagedTextFlows();
 }
 
-void XHTMLExerciseView::modifyMarkingClass(const AnswerMap& selected, const AnswerMap& markable)
+void XHTMLExerciseView::modifyMarkingClass(const Question& /*question*/, const AnswerMap& selected,
+                                           const AnswerMap& markable, bool apply)
 {
+    if (!apply)
+        return;
     for (const xml::Node& key : selected.keys()) {
         const auto counted = markable.get(key);
         if (!counted || (counted->markingClass() == Answer::INCORRECT &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lumio/view/base/LumioView.h"
+#include "framework/lumio/view/xhtmlexercise/IExerciseView.h"
 
 namespace textLayout {
 class XHTMLRichText;
@@ -16,9 +17,12 @@ class Question;
 /// Shows the sections of an exercise, and writes onto its nodes whatever the mediator says is selected, right
 /// or wrong. Skin parts: "<section>Group" and "<section>RichText" for each section that the skin shows,
 /// `backgroundGraphics`, and the shading pictures `imgLeftBlur` and `imgBottomBlur` of the right-hand side.
-class XHTMLExerciseView : public lumio::LumioView {
+class XHTMLExerciseView : public lumio::LumioView, public IExerciseView {
     Q_OBJECT
     QML_ELEMENT
+    /// The caption of the selected course in lower case, for a skin that shows it.
+    Q_PROPERTY(
+        QString courseCaption MEMBER m_courseCaption WRITE setCourseCaption NOTIFY courseCaptionChanged)
     /// Those of "header", "noscroll", "body", "readingText" and "rightNoScroll" that the exercise has.
     Q_PROPERTY(QStringList sections MEMBER m_sections NOTIFY sectionsChanged)
     Q_PROPERTY(QString courseClass MEMBER courseClass CONSTANT)
@@ -27,20 +31,27 @@ class XHTMLExerciseView : public lumio::LumioView {
                    atLeastOneSelectedAnswerHasFeedbackChanged)
 
 public:
-    /// Null until the document has arrived.
-    std::shared_ptr<Exercise> exercise() const;
+    void setCourseCaption(const QString& caption) override;
+    std::shared_ptr<Exercise> exercise() const override;
 
-    /// With `showing`, the answers are the correct ones, which take the place of the learner's.
-    void markAnswerMap(const Question& question, const AnswerMap& answers, bool showing = false);
-    /// What the learner has just answered: selected and, with `marks`, marked, with the text that the two
-    /// change laid out once, as a tap waits for that before its frame.
-    void showAnswer(const Question& question, const AnswerMap& answers, bool marks);
-    /// Locks all answers; or unlocks them and clears their marks for a new try.
-    void setExerciseMarked(bool marked);
-    /// Takes the icon from each selected answer that is not the one that counted.
-    void modifyMarkingClass(const AnswerMap& selected, const AnswerMap& markable);
-    /// The height of the header and the fixed section under it, with 5 between them.
-    Q_INVOKABLE qreal getTopGroupHeight() const;
+    void selectAnswerMap(const Question& question, const AnswerMap& answers) override;
+    void markAnswerMap(const Question& question, const AnswerMap& answers, bool showing = false) override;
+    /// Selected and marked, with the text that the two change laid out once, as a tap waits for that before
+    /// its frame.
+    void selectAndMarkAnswerMap(const Question& question, const AnswerMap& answers);
+    void setExerciseMarked(bool marked = true) override;
+    /// Every sound of the exercise, and any other, ends.
+    void stopAllAudio() override;
+    QMetaObject::Connection getQuestionFeedback(const QObject* context,
+                                                std::function<void(bool)> receiver) override;
+    void modifyMarkingClass(const Question& question, const AnswerMap& selected, const AnswerMap& markable,
+                            bool apply = true) override;
+    /// With 5 between the two.
+    Q_INVOKABLE qreal getTopGroupHeight() const override;
+    void setIsClickFlowElement(bool isClickFlowElement) override
+    {
+        this->isClickFlowElement = isClickFlowElement;
+    }
 
     /// The skin may keep the body and the reading text hidden until a second after this.
     void onViewCreationComplete() override;
@@ -51,6 +62,7 @@ public:
     bool isClickFlowElement = false;
 
 signals:
+    void courseCaptionChanged();
     void sectionsChanged();
     void gotQuestionFeedback(bool isAvailable);
     void atLeastOneSelectedAnswerHasFeedbackChanged();
@@ -73,6 +85,7 @@ private:
     void showInControl(const xml::Node& key, const Answer& answer, bool showing);
     void onSectionClick(textLayout::XHTMLRichText& section, QPointF position, bool isOnText);
 
+    QString m_courseCaption;
     QStringList m_sections;
     bool m_atLeastOneSelectedAnswerHasFeedback = false;
     QMetaObject::Connection m_incorrectClicks;

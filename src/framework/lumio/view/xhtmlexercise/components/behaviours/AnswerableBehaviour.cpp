@@ -5,7 +5,6 @@
 #include "framework/textLayout/elements/SelectElement.h"
 #include "framework/textLayout/rendering/RenderFlow.h"
 #include "framework/textLayout/util/TxlUtil.h"
-#include "platform/base/Logger.h"
 #include "platform/ui/Stage.h"
 
 #include <algorithm>
@@ -28,8 +27,42 @@ bool startsWithFeedback(const Question& question)
     return !question.answers().empty() && question.answers().front()->hasFeedback();
 }
 
-/// The first wins among texts of equal length, and `longest` comes before them all.
-QString getLongestAnswerValue(const Question& question, QString longest = {})
+} // namespace
+
+AnswerableBehaviour::AnswerableBehaviour(XHTMLRichText& container) : ExerciseBehaviour(container) {}
+
+void AnswerableBehaviour::bind()
+{
+    if (!exercise().hasModel())
+        return;
+
+    for (const auto& question : exercise().model()->questions()) {
+        const QString type = question->type();
+        IAnswerManager* manager = nullptr;
+        if (question->isSelectable())
+            manager = &m_clickableAnswerManager;
+        else if (type == Question::GAP_FILL_QUESTION || type == Question::DRAG_QUESTION)
+            manager = &m_inputAnswerManager;
+        else if (type == Question::ERROR_CORRECTION_QUESTION)
+            manager = &m_errorCorrectionAnswerManager;
+        else if (type == Question::DROP_DOWN_QUESTION)
+            manager = &m_dropDownAnswerManager;
+
+        if (manager)
+            manager->onQuestionImportComplete(exercise(), question);
+        else
+            logger.error("Unknown question type: {0}", type);
+    }
+}
+
+// The base of the managers
+
+AnswerManager::AnswerManager(AnswerableBehaviour& behaviour, const QString& name)
+    : m_behaviour(behaviour), m_log("AnswerableBehaviour." + name)
+{
+}
+
+QString AnswerManager::getLongestAnswerValue(const Question& question, QString longest)
 {
     for (const auto& answer : question.answers()) {
         if (const auto* typed = dynamic_cast<TextAnswer*>(answer.get());
@@ -39,47 +72,79 @@ QString getLongestAnswerValue(const Question& question, QString longest = {})
     return longest;
 }
 
-} // namespace
-
-void AnswerableBehaviour::bind()
+AnswerPlace AnswerManager::getElementBounds(const text::FlowElement& element) const
 {
-    if (!exercise().hasModel())
-        return;
-
-    for (const auto& question : exercise().model()->questions())
-        onQuestionImportComplete(question);
+    XHTMLRichText& container = m_behaviour.container();
+    AnswerPlace place{TxlUtil::getFlowElementBounds(element), &container};
+    if (place.bounds)
+        place.bounds = RenderFlow::of(element)->mapRectToItem(&container, *place.bounds);
+    return place;
 }
 
-void AnswerableBehaviour::onQuestionImportComplete(const std::shared_ptr<Question>& question)
+std::shared_ptr<Answer> AnswerManager::answerFor(const Question& question, const xml::Node& node) const
 {
-    const QString type = question->type();
-    const bool hasGaps = type == Question::GAP_FILL_QUESTION || type == Question::DRAG_QUESTION ||
-                         type == Question::ERROR_CORRECTION_QUESTION;
-    if (question->isSelectable()) {
-        bindClickableAnswers(question);
-    } else if (hasGaps || type == Question::DROP_DOWN_QUESTION) {
-        for (const xml::Node& node : question->getSourceNodes(exercise())) {
-            text::FlowElement* element = elementOf(node);
-            if (auto* gap = qobject_cast<InputElement*>(element); gap && hasGaps)
-                bindGap({question, node}, *gap);
-            else if (auto* dropDown = qobject_cast<SelectElement*>(element); dropDown && !hasGaps)
-                bindDropDown({question, node}, *dropDown);
-        }
-    } else {
-        logger.error("Unknown question type: {0}", type);
+    for (const auto& answer : question.answers()) {
+        const auto* named = dynamic_cast<NodeAnswer*>(answer.get());
+        if (named && std::ranges::count(named->getSourceNodes(exercise()), node) > 0)
+            return answer;
     }
+    return nullptr;
 }
 
-void AnswerableBehaviour::bindClickableAnswers(const std::shared_ptr<Question>& question)
+const Exercise& AnswerManager::exercise() const
+{
+    return m_behaviour.exercise();
+}
+
+text::FlowElement* AnswerManager::elementOf(const xml::Node& node) const
+{
+    return m_behaviour.elementOf(node);
+}
+
+void AnswerManager::onClick(text::FlowElement& element, std::function<void()> handler, const QString& context)
+{
+    m_behaviour.onClick(element, std::move(handler), context);
+}
+
+void AnswerManager::showCursorOver(text::FlowElement& element, std::function<bool()> condition)
+{
+    m_behaviour.showCursorOver(element, Qt::PointingHandCursor, std::move(condition));
+}
+
+template <class Event>
+void AnswerManager::dispatch(const Event& event) const
+{
+    m_behaviour.dispatch(event);
+}
+
+bool AnswerManager::isCtrlDown() const
+{
+    return m_behaviour.container().stage().isCtrlDown();
+}
+
+QObject* AnswerManager::owner() const
+{
+    return &m_behaviour;
+}
+
+// Multiple choice and target spotting
+
+ClickableAnswerManager::ClickableAnswerManager(AnswerableBehaviour& behaviour)
+    : AnswerManager(behaviour, "ClickableAnswerManager")
+{
+}
+
+void ClickableAnswerManager::onQuestionImportComplete(const Exercise& exercise,
+                                                      const std::shared_ptr<Question>& question)
 {
     for (const auto& answer : question->answers()) {
-        for (const xml::Node& node : static_cast<NodeAnswer&>(*answer).getSourceNodes(exercise())) {
+        for (const xml::Node& node : static_cast<NodeAnswer&>(*answer).getSourceNodes(exercise)) {
             text::FlowElement* element = elementOf(node);
             if (!element || element->hasClickListener())
                 continue;
             if (element->isInline()) {
-                logger.debug("Adding click listener to {0} - {1}", static_cast<NodeAnswer&>(*answer).source(),
-                             node.attribute("id"));
+                m_log.debug("Adding click listener to {0} - {1}", static_cast<NodeAnswer&>(*answer).source(),
+                            node.attribute("id"));
             }
             onClick(
                 *element,
@@ -87,68 +152,47 @@ void AnswerableBehaviour::bindClickableAnswers(const std::shared_ptr<Question>& 
                     dispatch(SectionEvent{question, answer, node, getElementBounds(*element)});
                 },
                 QString(" [question: %1, answer %2]").arg(question->type(), answer->toXMLString()));
-            showCursorOver(*element, Qt::PointingHandCursor,
-                           [answer] { return answer->markingClass() == Answer::NEUTRAL; });
+            showCursorOver(*element, [answer] { return answer->markingClass() == Answer::NEUTRAL; });
         }
     }
 }
 
-void AnswerableBehaviour::bindGap(const Slot& slot, InputElement& gap)
+// Gaps to type in and to drop words on
+
+InputAnswerManager::InputAnswerManager(AnswerableBehaviour& behaviour, const QString& name)
+    : AnswerManager(behaviour, name)
+{
+}
+
+void InputAnswerManager::onQuestionImportComplete(const Exercise& exercise,
+                                                  const std::shared_ptr<Question>& question)
+{
+    for (const xml::Node& node : question->getSourceNodes(exercise)) {
+        if (auto* gap = qobject_cast<InputElement*>(elementOf(node)))
+            bindGap({question, node}, *gap);
+    }
+}
+
+void InputAnswerManager::bindGap(const Slot& slot, InputElement& gap)
 {
     gap.reserve(getLongestAnswerValue(*slot.question));
-    base::on(&gap, &InputElement::focusOut, this, [this, slot, &gap] { onAnswerSubmitted(slot, gap); });
-    base::on(&gap, &InputElement::emptied, this, [this, &gap] { dispatch(MarkingOverlayEvent{&gap}); });
+    base::on(&gap, &InputElement::focusOut, owner(), [this, slot, &gap] { onAnswerSubmitted(slot, gap); });
+    base::on(&gap, &InputElement::emptied, owner(), [this, &gap] { dispatch(MarkingOverlayEvent{&gap}); });
     onClick(gap, [this, slot, &gap] { onAnswerClicked(slot, gap); });
-    showCursorOver(gap, Qt::PointingHandCursor, [this, slot] {
-        return startsWithFeedback(*slot.question) && exercise().isExerciseMarked();
-    });
-
-    if (slot.question->type() == Question::ERROR_CORRECTION_QUESTION)
-        bindErrorCorrection(slot, gap);
-}
-
-/// The gap passes for ordinary text until it is tapped.
-void AnswerableBehaviour::bindErrorCorrection(const Slot& slot, InputElement& gap)
-{
-    gap.setHideChrome(true);
-    onClick(
-        gap, [slot, &gap] { onErrorCorrectionTextClick(slot, gap); },
-        QString(" [question: %1]").arg(slot.question->type()));
-}
-
-void AnswerableBehaviour::onErrorCorrectionTextClick(const Slot& slot, InputElement& gap)
-{
-    logger.info("Click detected on an error detection question");
-    if (!gap.hideChrome() || isLocked(slot.node))
-        return;
-    gap.setHideChrome(false);
-    gap.reserve(getLongestAnswerValue(*slot.question, slot.node.attribute("value")));
-    TxlUtil::markFlowElementFormatChanged(gap, true);
-    // The tap that opened the word is the one that starts the correction.
-    gap.edit();
-}
-
-void AnswerableBehaviour::bindDropDown(const Slot& slot, SelectElement& dropDown)
-{
-    base::on(&dropDown, &SelectElement::change, this,
-             [this, slot, &dropDown] { submitDropDown(slot, dropDown); });
-    onClick(dropDown, [this, slot, &dropDown] {
-        if (isLocked(slot.node))
-            submitDropDown(slot, dropDown);
-    });
-    showCursorOver(dropDown, Qt::PointingHandCursor, [slot] { return startsWithFeedback(*slot.question); });
+    showCursorOver(
+        gap, [this, slot] { return startsWithFeedback(*slot.question) && exercise().isExerciseMarked(); });
 }
 
 /// An open gap is sent when it loses its focus, not when it is tapped.
-void AnswerableBehaviour::onAnswerClicked(const Slot& slot, InputElement& gap)
+void InputAnswerManager::onAnswerClicked(const Slot& slot, InputElement& gap)
 {
-    if (container().stage().isCtrlDown())
+    if (isCtrlDown())
         dispatch(HintEvent{slot.question});
     else if (isLocked(slot.node))
         onAnswerSubmitted(slot, gap);
 }
 
-void AnswerableBehaviour::onAnswerSubmitted(const Slot& slot, InputElement& gap)
+void InputAnswerManager::onAnswerSubmitted(const Slot& slot, InputElement& gap)
 {
     SectionEvent event{slot.question, {}, slot.node, getElementBounds(gap)};
     if (const DraggedItem& item = gap.droppedItem(); item.node) {
@@ -163,7 +207,7 @@ void AnswerableBehaviour::onAnswerSubmitted(const Slot& slot, InputElement& gap)
 }
 
 /// Not at once, because the gap that the word came from has yet to release it.
-void AnswerableBehaviour::lockLater(const DraggedItem& item)
+void InputAnswerManager::lockLater(const DraggedItem& item)
 {
     const auto lock = [item] {
         if (item.flowElement) {
@@ -172,36 +216,72 @@ void AnswerableBehaviour::lockLater(const DraggedItem& item)
         }
     };
     QMetaObject::invokeMethod(
-        this, [lock] { base::guarded(lock); }, Qt::QueuedConnection);
+        owner(), [lock] { base::guarded(lock); }, Qt::QueuedConnection);
 }
 
-void AnswerableBehaviour::submitDropDown(const Slot& slot, SelectElement& dropDown)
+// Wrong words to correct
+
+ErrorCorrectionAnswerManager::ErrorCorrectionAnswerManager(AnswerableBehaviour& behaviour)
+    : InputAnswerManager(behaviour, "ErrorCorrectionAnswerManager")
+{
+}
+
+/// The gap passes for ordinary text until it is tapped.
+void ErrorCorrectionAnswerManager::bindGap(const Slot& slot, InputElement& gap)
+{
+    InputAnswerManager::bindGap(slot, gap);
+    gap.setHideChrome(true);
+    onClick(
+        gap, [this, slot, &gap] { onErrorCorrectionTextClick(slot, gap); },
+        QString(" [question: %1]").arg(slot.question->type()));
+}
+
+void ErrorCorrectionAnswerManager::onErrorCorrectionTextClick(const Slot& slot, InputElement& gap) const
+{
+    m_log.info("Click detected on an error detection question");
+    if (!gap.hideChrome() || isLocked(slot.node))
+        return;
+    gap.setHideChrome(false);
+    gap.reserve(getLongestAnswerValue(*slot.question, slot.node.attribute("value")));
+    TxlUtil::markFlowElementFormatChanged(gap, true);
+    // The tap that opened the word is the one that starts the correction.
+    gap.edit();
+}
+
+// Drop-downs
+
+DropDownAnswerManager::DropDownAnswerManager(AnswerableBehaviour& behaviour)
+    : AnswerManager(behaviour, "DropDownAnswerManager")
+{
+}
+
+void DropDownAnswerManager::onQuestionImportComplete(const Exercise& exercise,
+                                                     const std::shared_ptr<Question>& question)
+{
+    for (const xml::Node& node : question->getSourceNodes(exercise)) {
+        auto* dropDown = qobject_cast<SelectElement*>(elementOf(node));
+        if (!dropDown)
+            continue;
+        base::on(dropDown, &SelectElement::change, owner(),
+                 [this, question, node, dropDown] { submit(question, node, *dropDown); });
+        onClick(*dropDown, [this, question, node, dropDown] {
+            if (isLocked(node))
+                submit(question, node, *dropDown);
+        });
+        showCursorOver(*dropDown, [question] { return startsWithFeedback(*question); });
+    }
+}
+
+void DropDownAnswerManager::submit(const std::shared_ptr<Question>& question, const xml::Node& node,
+                                   SelectElement& dropDown)
 {
     const xml::Node option = dropDown.selectedItem();
     if (!option)
         return;
-    if (const auto answer = answerFor(*slot.question, option))
-        dispatch(SectionEvent{slot.question, answer, slot.node, getElementBounds(dropDown)});
+    if (const auto answer = answerFor(*question, option))
+        dispatch(SectionEvent{question, answer, node, getElementBounds(dropDown)});
     else
-        logger.error("Unable to find a matching answer for option {0}", option.toXmlString());
-}
-
-std::shared_ptr<Answer> AnswerableBehaviour::answerFor(const Question& question, const xml::Node& node) const
-{
-    for (const auto& answer : question.answers()) {
-        const auto* named = dynamic_cast<NodeAnswer*>(answer.get());
-        if (named && std::ranges::count(named->getSourceNodes(exercise()), node) > 0)
-            return answer;
-    }
-    return nullptr;
-}
-
-AnswerPlace AnswerableBehaviour::getElementBounds(const text::FlowElement& element) const
-{
-    AnswerPlace place{TxlUtil::getFlowElementBounds(element), &container()};
-    if (place.bounds)
-        place.bounds = RenderFlow::of(element)->mapRectToItem(&container(), *place.bounds);
-    return place;
+        m_log.error("Unable to find a matching answer for option {0}", option.toXmlString());
 }
 
 } // namespace lumio
