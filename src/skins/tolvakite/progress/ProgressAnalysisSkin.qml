@@ -40,21 +40,11 @@ Card {
         color: Theme.paper
         clip: true
 
-        Row {
+        StackedBarChart {
             objectName: "stackedChart"
-
-            Repeater {
-                model: skin.host.segments
-
-                Rectangle {
-                    required property var modelData
-
-                    objectName: modelData.courseClass + "Segment"
-                    width: track.width * modelData.share
-                    height: track.height
-                    color: Theme.courseColor(modelData.courseClass, "Color")
-                }
-            }
+            width: track.width
+            height: track.height
+            colours: skin.host.segments.map(segment => Theme.courseColor(segment.courseClass, "Color"))
         }
 
         TextLabel {
