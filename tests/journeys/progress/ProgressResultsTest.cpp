@@ -162,6 +162,8 @@ TEST_F(ProgressResults, TheTimeBarSplitsByCourseAndCountsWholeMinutes)
     EXPECT_THAT(chart->segmentWidths(), ElementsAre(200, 100, 100, 0));
     EXPECT_EQ(textOf("listeningAnalysisBox/timeLabel"), "---");
     EXPECT_EQ(textOf("readingAnalysisBox/shareLabel"), "50% of your time");
+    EXPECT_EQ(item("readingAnalysisBox/fillColour").property("color").value<QColor>(), QColor("#26A69A"));
+    EXPECT_EQ(item("listeningAnalysisBox/fillColour").property("color").value<QColor>(), QColor("#9886EE"));
 
     serveDurations(59, 60, 0);
     signOut();

@@ -13,6 +13,11 @@ using testing::ElementsAre;
 
 using ProgressTabs = ProgressTest;
 
+const std::map<QString, QString> VIEWS = {{"coverage", "progressCoverageView"},
+                                          {"compare", "progressCompareView"},
+                                          {"analysis", "progressAnalysisView"},
+                                          {"score", "progressScoreView"}};
+
 TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
 {
     for (const bool anonymous : {false, true}) {
@@ -31,6 +36,12 @@ TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
         for (const char* tab : {"compare", "analysis", "score", "coverage"}) {
             openTab(tab);
             EXPECT_EQ(progressState(), tab + suffix);
+            // The skin takes the same state, and shows that tab's view alone.
+            const QQuickItem* skin = view<ProgressView>()->skin();
+            EXPECT_EQ(skin->state(), tab + suffix);
+            EXPECT_EQ(skin->property("anonymousStates").toBool(), anonymous);
+            EXPECT_EQ(skin->property("normalStates").toBool(), !anonymous);
+            EXPECT_TRUE(sees(QString("contentGroup/") + VIEWS.at(tab))) << tab;
         }
         if (anonymous) {
             screenshot("progress-anonymous");
