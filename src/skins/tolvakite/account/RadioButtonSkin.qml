@@ -9,6 +9,8 @@ T.RadioButton {
 
     property color textColor: Theme.ink
     readonly property color dotFill: Theme.navy
+    property color ringFill: Theme.card
+    property bool showsDot: false
 
     objectName: "radioButton"
     implicitWidth: implicitContentWidth + leftPadding
@@ -23,38 +25,34 @@ T.RadioButton {
     state: (!enabled ? "disabled" : down ? "down" : hovered ? "over" : "up") + (checked ? "AndSelected" : "")
     states: [
         State { name: "up" },
-        State { name: "over"; PropertyChanges { ring.color: Theme.mist } },
-        State { name: "down"; PropertyChanges { ring.color: Theme.pressed(Theme.mist) } },
+        State { name: "over"; PropertyChanges { control.ringFill: Theme.mist } },
+        State { name: "down"; PropertyChanges { control.ringFill: Theme.pressed(Theme.mist) } },
         State { name: "disabled"; PropertyChanges { control.opacity: Theme.disabledOpacity } },
-        State { name: "upAndSelected"; PropertyChanges { dot.visible: true } },
-        State { name: "overAndSelected"; PropertyChanges { ring.color: Theme.mist; dot.visible: true } },
-        State { name: "downAndSelected"; PropertyChanges { ring.color: Theme.pressed(Theme.mist); dot.visible: true } },
-        State { name: "disabledAndSelected"; PropertyChanges { control.opacity: Theme.disabledOpacity; dot.visible: true } }
+        State { name: "upAndSelected"; PropertyChanges { control.showsDot: true } },
+        State { name: "overAndSelected"; PropertyChanges { control.ringFill: Theme.mist; control.showsDot: true } },
+        State { name: "downAndSelected"; PropertyChanges { control.ringFill: Theme.pressed(Theme.mist); control.showsDot: true } },
+        State { name: "disabledAndSelected"; PropertyChanges { control.opacity: Theme.disabledOpacity; control.showsDot: true } }
     ]
 
     indicator: Rectangle {
-        id: ring
-
         objectName: "ring"
         x: 0
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22
         radius: 11
-        color: Theme.card
+        color: control.ringFill
         border.width: 2
         border.color: control.checked ? Theme.navy : Theme.outline
 
         Rectangle {
-            id: dot
-
             objectName: "dot"
             anchors.centerIn: parent
             width: 10
             height: 10
             radius: 5
             color: control.dotFill
-            visible: false
+            visible: control.showsDot
         }
     }
 

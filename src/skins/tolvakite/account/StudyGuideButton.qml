@@ -8,8 +8,8 @@ BaseButton {
     property int itemIndex
     property color tint: Theme.mist
 
-    implicitWidth: guide.implicitWidth
-    implicitHeight: guide.implicitHeight
+    implicitWidth: 102
+    implicitHeight: 92
     radius: Theme.buttonRadius
     // The look fades a disabled guide itself.
     opacity: 1
@@ -17,8 +17,6 @@ BaseButton {
 
     background: Item {}
     contentItem: StudyGuideButtonSkin {
-        id: guide
-
         host: button
         itemIndex: button.itemIndex
         tint: button.tint

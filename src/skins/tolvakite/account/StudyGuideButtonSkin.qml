@@ -10,8 +10,9 @@ Item {
     required property int itemIndex
     required property color tint
 
-    implicitWidth: Math.max(21, 102)
-    implicitHeight: Math.max(21, 92)
+    // At least 21 by 21.
+    implicitWidth: 102
+    implicitHeight: 92
     state: !skin.host.enabled ? "disabled" : skin.host.down ? "down" : hover.hovered ? "over" : "up"
     states: [
         State { name: "up" },

@@ -44,7 +44,13 @@ Card {
             objectName: "stackedChart"
             width: track.width
             height: track.height
-            colours: skin.host.segments.map(segment => Theme.courseColor(segment.courseClass, "Color"))
+            // A colour for each course, in the menu's order.
+            colours: {
+                const colours = [];
+                for (let i = 0; i < skin.host.segments.length; ++i)
+                    colours.push(Theme.courseColor(skin.host.segments[i].courseClass, "Color"));
+                return colours;
+            }
         }
 
         TextLabel {

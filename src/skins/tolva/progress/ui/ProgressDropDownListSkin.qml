@@ -8,6 +8,8 @@ BaseButton {
     id: skin
 
     required property SpinnerDropDownList host
+    property int frameWidth: 1
+    property color frameColour: Theme.outline
 
     objectName: "openButton"
     implicitWidth: 160
@@ -24,17 +26,15 @@ BaseButton {
     state: !enabled ? "disabled" : host.isOpen ? "open" : "normal"
     states: [
         State { name: "normal" },
-        State { name: "open"; PropertyChanges { frame.border.width: 2; frame.border.color: Theme.link } },
+        State { name: "open"; PropertyChanges { skin.frameWidth: 2; skin.frameColour: Theme.link } },
         State { name: "disabled"; PropertyChanges { skin.opacity: Theme.disabledOpacity; line.visible: true } }
     ]
 
     background: Rectangle {
-        id: frame
-
         radius: skin.radius
         color: skin.down ? Theme.mist : Theme.card
-        border.width: 1
-        border.color: Theme.outline
+        border.width: skin.frameWidth
+        border.color: skin.frameColour
     }
 
     contentItem: TextLabel {

@@ -40,7 +40,7 @@ private:
 /// The block of the practice zone: a row for each exercise group of the course, with a mark for each of
 /// the unit's exercises in it. Rows are records of `caption`, `state` ("todo", or "disabled" for a group
 /// that is) and `marks`, each a record of `caption` and `state` ("done" or "todo").
-class CoverageGroupRenderer : public CoverageUnitRenderer {
+class CoverageGroupRenderer : public lumio::CoverageUnitRenderer {
     Q_OBJECT
     QML_ELEMENT
 
