@@ -36,6 +36,9 @@ TEST_F(ProgressCompare, OffersTheLearnersCountryAndAsksAgainAtEachChoiceAndEachS
     tap("countrySelection");
     settle();
     EXPECT_EQ(chooser.state(), "open");
+    EXPECT_THAT(item("spinnerList/row").metaObject()->className(),
+                testing::StartsWith("ProgressDropDownItemRenderer"));
+    EXPECT_TRUE(sees("spinnerList/row/text=Worldwide"));
     EXPECT_EQ(item("countrySelection/arrowGroup").x(), (item("countrySelection/fill").width() - 11) / 2);
     tap("countrySelection");
     settle();
