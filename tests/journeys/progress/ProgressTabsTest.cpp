@@ -41,6 +41,7 @@ TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
             EXPECT_EQ(skin->state(), tab + suffix);
             EXPECT_EQ(skin->property("anonymousStates").toBool(), anonymous);
             EXPECT_EQ(skin->property("normalStates").toBool(), !anonymous);
+            EXPECT_TRUE(skin->property((QString(tab) + "States").toUtf8().constData()).toBool());
             EXPECT_TRUE(sees(QString("contentGroup/") + VIEWS.at(tab))) << tab;
         }
         if (anonymous) {

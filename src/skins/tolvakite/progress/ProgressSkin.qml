@@ -8,9 +8,14 @@ Item {
     id: skin
 
     required property ProgressView host
-    // The state groups: a tab's states are one of "normalStates" and "anonymousStates", and its own.
+    // The state groups: each tab's two states are one of "normalStates" and "anonymousStates", and of the
+    // tab's own group.
     readonly property bool anonymousStates: state.endsWith("_anonymous")
     readonly property bool normalStates: !anonymousStates && state !== "disabled" && state !== "normal"
+    readonly property bool coverageStates: state.startsWith("coverage")
+    readonly property bool compareStates: state.startsWith("compare")
+    readonly property bool analysisStates: state.startsWith("analysis")
+    readonly property bool scoreStates: state.startsWith("score")
 
     readonly property ProgressCoverageView coverage: ProgressCoverageView { objectName: "progressCoverageView" }
     readonly property ProgressCompareView compare: ProgressCompareView { objectName: "progressCompareView" }
