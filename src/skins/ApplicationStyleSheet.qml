@@ -97,7 +97,7 @@ SkinStyleSheet {
     SkinRule { view: "lumio::ProgressCourseButtonBar"; skin: "tolva/progress/ui/ProgressCourseButtonBarSkin.qml" }
     SkinRule { view: "lumio::ProgressBarRenderer"; skin: "tolva/progress/ui/ProgressBarRendererSkin.qml" }
     SkinRule { view: "components::SpinnerDropDownList"; styleName: "progressDropDownList"; skin: "tolva/progress/ui/ProgressDropDownListSkin.qml" }
-    SkinRule { view: "components::PatchedSpinnerList"; styleName: "progressDropDownList"; skin: "tolva/progress/ui/ProgressSpinnerListSkin.qml" }
+    SkinRule { view: "components::PatchedSpinnerList"; styleName: "progressDropDownListWheel"; skin: "tolva/progress/ui/ProgressSpinnerListSkin.qml" }
     SkinRule { view: "lumio::CoverageUnitRenderer"; skin: "tolvakite/progress/ui/CoverageUnitRendererSkin.qml" }
     SkinRule { view: "lumio::CoverageGroupRenderer"; skin: "tolvakite/progress/ui/CoverageGroupRendererSkin.qml" }
 
