@@ -96,6 +96,10 @@ SkinStyleSheet {
     SkinRule { view: "ui::ButtonBar"; styleName: "progressNavBar"; platform: "desktop"; skin: "tolva/progress/ui/ProgressNavBarSkin.qml" }
     SkinRule { view: "lumio::ProgressCourseButtonBar"; skin: "tolva/progress/ui/ProgressCourseButtonBarSkin.qml" }
     SkinRule { view: "lumio::ProgressBarRenderer"; skin: "tolva/progress/ui/ProgressBarRendererSkin.qml" }
+    SkinRule { view: "components::SpinnerDropDownList"; styleName: "progressDropDownList"; skin: "tolva/progress/ui/ProgressDropDownListSkin.qml" }
+    SkinRule { view: "components::PatchedSpinnerList"; styleName: "progressDropDownListWheel"; skin: "tolva/progress/ui/ProgressSpinnerListSkin.qml" }
+    SkinRule { view: "lumio::CoverageUnitRenderer"; skin: "tolvakite/progress/ui/CoverageUnitRendererSkin.qml" }
+    SkinRule { view: "lumio::CoverageGroupRenderer"; skin: "tolvakite/progress/ui/CoverageGroupRendererSkin.qml" }
 
     // Profile and information pages
     SkinRule { view: "tolva::AccountView"; skin: "tolvakite/account/AccountSkin.qml" }

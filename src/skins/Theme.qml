@@ -69,6 +69,12 @@ QtObject {
     readonly property color listeningExamPracticeDarkColor: "#362878"
     readonly property color listeningTint: "#EBE7FC"
 
+    // The icon of a course on its own colour, as the time boxes show it.
+    readonly property string readingIconBare: "menu_book"
+    readonly property string writingIconBare: "edit"
+    readonly property string speakingIconBare: "forum"
+    readonly property string listeningIconBare: "headset"
+
     // Progress: exercises not done yet, and those that cannot be done.
     readonly property color progressTodo: "#B3B3B3"
     readonly property color progressDisabled: "#E6E6E6"

@@ -44,6 +44,9 @@ void SpinnerDropDownList::openDropDown()
     if (isOpen() || !isOnStage() || !isEnabled())
         return;
     m_spinner = new PatchedSpinnerList(*this, mapRectToItem(&stage().root(), boundingRect()));
+    // A styled list has a wheel of its own style: "progressDropDownList" a "progressDropDownListWheel".
+    if (!styleName().isEmpty())
+        m_spinner->setStyleName(styleName() + "Wheel");
     m_spinner->setSize(stage().root().size());
     stage().popUps().addPopUp(m_spinner);
     m_spinner->skin()->forceActiveFocus(Qt::PopupFocusReason);

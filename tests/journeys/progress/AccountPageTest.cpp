@@ -143,6 +143,19 @@ TEST_F(AccountPage, AFailedUpdateIsShownAndTheChosenDateStays)
     EXPECT_EQ(textOf("countdownLabel"), view<AccountView>()->copy("alertEmptyDateLabel"));
 }
 
+TEST_F(AccountPage, TheFailedUpdateAlertKeepsItsTitleInChinese)
+{
+    device.runtime.language = "zh-CN";
+    launch();
+    signIn(NEWCOMER);
+    openProfile();
+    server.fail("updateUser");
+    chooseDay("14");
+    settle();
+    EXPECT_THAT(visibleTexts("errorView"), testing::Contains("Update problem"));
+    EXPECT_THAT(visibleTexts("errorView").join(' ').toStdString(), testing::HasSubstr("考试日期未能保存"));
+}
+
 TEST_F(AccountPage, TheCountdownMessageTurnsOnTheNearestWholeDay)
 {
     signIn(NEWCOMER);

@@ -30,6 +30,20 @@ TEST_F(ProgressCompare, OffersTheLearnersCountryAndAsksAgainAtEachChoiceAndEachS
                 ElementsAre("Worldwide", "China", "Brazil", "China", "Egypt", "India", "Vietnam"));
     EXPECT_EQ(textOf("everyoneScoreLegendLabel"), "Everyone’s score: Worldwide");
     const QString worldwide = everyoneInReading();
+    // The chooser's skin is open while its wheel is.
+    const QQuickItem& chooser = *dynamic_cast<ui::SkinnableComponent&>(item("countrySelection")).skin();
+    EXPECT_EQ(chooser.state(), "normal");
+    tap("countrySelection");
+    settle();
+    EXPECT_EQ(chooser.state(), "open");
+    EXPECT_THAT(item("spinnerList/row").metaObject()->className(),
+                testing::StartsWith("ProgressDropDownItemRenderer"));
+    EXPECT_TRUE(sees("spinnerList/row/text=Worldwide"));
+    EXPECT_EQ(item("countrySelection/arrowGroup").x(), (item("countrySelection/fill").width() - 11) / 2);
+    tap("countrySelection");
+    settle();
+    // Closed on the entry already chosen, it asks again.
+    EXPECT_EQ(chooser.state(), "normal");
 
     chooseCountry("Brazil");
     EXPECT_EQ(textOf("everyoneScoreLegendLabel"), "Everyone’s score: Brazil");
@@ -40,7 +54,7 @@ TEST_F(ProgressCompare, OffersTheLearnersCountryAndAsksAgainAtEachChoiceAndEachS
     openTab("compare");
     EXPECT_EQ(item("countrySelection").property("selectedIndex"), 0);
     EXPECT_EQ(everyoneInReading(), worldwide);
-    EXPECT_THAT(askedCountries(), ElementsAre("Worldwide", "Brazil", "Brazil", "Worldwide"));
+    EXPECT_THAT(askedCountries(), ElementsAre("Worldwide", "Worldwide", "Brazil", "Brazil", "Worldwide"));
 }
 
 TEST_F(ProgressCompare, ALateAnswerForAnEarlierCountryIsDropped)

@@ -1,4 +1,5 @@
 #include "framework/lumio/model/DataProxy.h"
+#include "framework/lumio/view/progress/ui/StackedBarChart.h"
 #include "tests/journeys/progress/ProgressTest.h"
 
 namespace lumio {
@@ -117,6 +118,21 @@ TEST_F(ProgressResults, TheGridSortsByTheHeadingTappedAndBackAgain)
     screenshot("progress-scores-sorted");
 }
 
+TEST_F(ProgressResults, TimesTakenKeepTheirUnitWordsInChinese)
+{
+    device.runtime.language = "zh-CN";
+    launch();
+    signIn(MEI);
+    openProgress();
+    openTab("score");
+    const QStringList rows = gridRows();
+    ASSERT_FALSE(rows.isEmpty());
+    const QRegularExpression time(R"(^(---|<1 min|\d+ mins?|\d+ hrs?( \d+ mins?)?)$)");
+    for (const QString& row : rows)
+        EXPECT_TRUE(time.match(row.split('|')[3]).hasMatch()) << row.toStdString();
+    EXPECT_THAT(rows.join('|').toStdString(), testing::HasSubstr(" mins|"));
+}
+
 TEST_F(ProgressResults, TheTimeBarSplitsByCourseAndCountsWholeMinutes)
 {
     const QString course = R"(<course id="%1" class="%2" caption="%2"><unit id="%10" class="practice-zone">
@@ -136,12 +152,18 @@ TEST_F(ProgressResults, TheTimeBarSplitsByCourseAndCountsWholeMinutes)
     openProgress();
     openTab("analysis");
     EXPECT_EQ(textOf("analysisTimeLabel"), "Minutes of study: 20");
-    const qreal whole = item("stackedChart").parentItem()->width();
-    EXPECT_DOUBLE_EQ(item("readingSegment").width(), whole / 2);
-    EXPECT_DOUBLE_EQ(item("writingSegment").width(), whole / 4);
-    EXPECT_EQ(item("listeningSegment").width(), 0);
+    auto* chart = qobject_cast<StackedBarChart*>(&item("stackedChart"));
+    ASSERT_NE(chart, nullptr);
+    const qreal whole = chart->width();
+    EXPECT_THAT(chart->segmentWidths(),
+                ElementsAre(testing::DoubleEq(whole / 2), testing::DoubleEq(whole / 4),
+                            testing::DoubleEq(whole / 4), 0));
+    chart->setWidth(400);
+    EXPECT_THAT(chart->segmentWidths(), ElementsAre(200, 100, 100, 0));
     EXPECT_EQ(textOf("listeningAnalysisBox/timeLabel"), "---");
     EXPECT_EQ(textOf("readingAnalysisBox/shareLabel"), "50% of your time");
+    EXPECT_EQ(item("readingAnalysisBox/fillColour").property("color").value<QColor>(), QColor("#26A69A"));
+    EXPECT_EQ(item("listeningAnalysisBox/fillColour").property("color").value<QColor>(), QColor("#9886EE"));
 
     serveDurations(59, 60, 0);
     signOut();
@@ -149,6 +171,7 @@ TEST_F(ProgressResults, TheTimeBarSplitsByCourseAndCountsWholeMinutes)
     openProgress();
     openTab("analysis");
     EXPECT_EQ(textOf("analysisTimeLabel"), "Minutes of study: 1");
+    EXPECT_EQ(qobject_cast<StackedBarChart*>(&item("stackedChart"))->segmentWidths().last(), 0);
 }
 
 TEST_F(ProgressResults, AGridOfThousandsOfScoresDrawsOnlyTheRowsInView)

@@ -2,6 +2,7 @@
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/model/DataProxy.h"
 #include "framework/lumio/view/progress/components/ProgressCoverageView.h"
+#include "framework/lumio/view/progress/ui/CoverageRenderers.h"
 #include "platform/ui/Slot.h"
 #include "tests/journeys/progress/ProgressTest.h"
 
@@ -11,6 +12,11 @@ namespace {
 using testing::ElementsAre;
 
 using ProgressTabs = ProgressTest;
+
+const std::map<QString, QString> VIEWS = {{"coverage", "progressCoverageView"},
+                                          {"compare", "progressCompareView"},
+                                          {"analysis", "progressAnalysisView"},
+                                          {"score", "progressScoreView"}};
 
 TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
 {
@@ -30,6 +36,13 @@ TEST_F(ProgressTabs, EachTabIsAStateAndALearnerWhoIsNotSignedInIsTold)
         for (const char* tab : {"compare", "analysis", "score", "coverage"}) {
             openTab(tab);
             EXPECT_EQ(progressState(), tab + suffix);
+            // The skin takes the same state, and shows that tab's view alone.
+            const QQuickItem* skin = view<ProgressView>()->skin();
+            EXPECT_EQ(skin->state(), tab + suffix);
+            EXPECT_EQ(skin->property("anonymousStates").toBool(), anonymous);
+            EXPECT_EQ(skin->property("normalStates").toBool(), !anonymous);
+            EXPECT_TRUE(skin->property((QString(tab) + "States").toUtf8().constData()).toBool());
+            EXPECT_TRUE(sees(QString("contentGroup/") + VIEWS.at(tab))) << tab;
         }
         if (anonymous) {
             screenshot("progress-anonymous");
@@ -100,8 +113,8 @@ TEST_F(ProgressTabs, CoverageMarksFollowDoneAndDisabledAsEachKindOfUnitShowsThem
     openProgress();
 
     QStringList shown;
-    for (const QVariant& unit : view<ProgressCoverageView>()->property("unitListCollection").toList()) {
-        for (const QVariant& row : unit.toMap()["rows"].toList()) {
+    for (const QQuickItem* block : findAll("coverageBlock")) {
+        for (const QVariant& row : block->property("rows").toList()) {
             QString line = row.toMap()["caption"].toString() + ' ' + row.toMap()["state"].toString();
             for (const QVariant& mark : row.toMap()["marks"].toList())
                 line += ' ' + mark.toMap()["caption"].toString() + '=' + mark.toMap()["state"].toString();
@@ -111,6 +124,22 @@ TEST_F(ProgressTabs, CoverageMarksFollowDoneAndDisabledAsEachKindOfUnitShowsThem
     EXPECT_THAT(shown, ElementsAre("Open todo a=done b=todo", "Locked disabled c=done", "Empty todo",
                                    "f disabled", "g todo", "h done"));
     EXPECT_EQ(findAll("exerciseIndicator").size(), 3);
+    EXPECT_NE(qobject_cast<CoverageGroupRenderer*>(findAll("coverageBlock")[0]), nullptr);
+    EXPECT_EQ(qobject_cast<CoverageGroupRenderer*>(findAll("coverageBlock")[1]), nullptr);
+    // The practice zone's blocks are built from copies; the menu keeps its own nodes.
+    const xml::Node practice = view<ProgressCoverageView>()
+                                   ->property("unitListCollection")
+                                   .toList()[0]
+                                   .toMap()["unit"]
+                                   .value<xml::Node>();
+    const xml::Node coverage = CoverageGroupRenderer::coverageOf(practice);
+    EXPECT_EQ(
+        coverage.toXmlString(),
+        R"(<coverage><group id="1" caption="Open"><exercise id="11" group="1" caption="a" href="a.xml" done="2"/>)"
+        R"(<exercise id="12" group="1" caption="b" href="b.xml" enabledFlag="9"/></group>)"
+        R"(<group id="2" caption="Locked" enabledFlag="11"><exercise id="13" group="2" caption="c" href="c.xml" done="1"/>)"
+        R"(</group><group id="3" caption="Empty"/></coverage>)");
+    EXPECT_EQ(practice.elements("exercise").size(), 5);
     // a, c and h, and the legend's.
     EXPECT_EQ(findAll("doneIcon").size(), 4);
 }

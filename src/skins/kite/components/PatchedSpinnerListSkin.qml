@@ -12,6 +12,9 @@ Item {
     readonly property SpinnerDropDownList list: host.list
     // With an even number of rows, the upper of the two in the middle.
     readonly property int centreRow: Math.max(0, Math.floor((host.rowCount - 1) / 2))
+    readonly property real rowWidth: wheel.width
+    // A row of the wheel: a delegate with `index` and `modelData`, which calls `tap` with its index.
+    property Component row: plainRow
 
     function select(index: int) {
         wheel.currentIndex = index;
@@ -110,29 +113,35 @@ Item {
                 PathLine { x: wheel.width / 2; y: wheel.height }
             }
 
-            delegate: BaseButton {
-                id: row
+            delegate: skin.row
+        }
+    }
 
-                required property int index
-                required property string modelData
+    Component {
+        id: plainRow
 
-                objectName: "row"
-                width: wheel.width
-                height: Theme.touchSize
-                horizontalPadding: Theme.gap
-                text: modelData
-                focusPolicy: Qt.NoFocus
-                Accessible.role: Accessible.ListItem
-                onClicked: skin.tap(index)
+        BaseButton {
+            id: row
 
-                contentItem: TextLabel {
-                    text: row.text
-                    font: row.index === skin.list.selectedIndex ? Theme.button : Theme.body
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
-                    Accessible.ignored: true
-                }
+            required property int index
+            required property string modelData
+
+            objectName: "row"
+            width: skin.rowWidth
+            height: Theme.touchSize
+            horizontalPadding: Theme.gap
+            text: modelData
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.ListItem
+            onClicked: skin.tap(index)
+
+            contentItem: TextLabel {
+                text: row.text
+                font: row.index === skin.list.selectedIndex ? Theme.button : Theme.body
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                Accessible.ignored: true
             }
         }
     }

@@ -16,6 +16,9 @@ BaseButton {
     Accessible.role: Accessible.ComboBox
     Accessible.name: host.Accessible.name + " " + host.text
     onClicked: host.open()
+    // The opener looks alike in all four; the field's border shows whether the chooser is open.
+    state: !enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
+    states: [State { name: "up" }, State { name: "over" }, State { name: "down" }, State { name: "disabled" }]
 
     background: Rectangle {
         radius: skin.radius
@@ -37,6 +40,7 @@ BaseButton {
             Accessible.ignored: true
         }
         Icon {
+            objectName: "calendarIcon"
             x: parent.width - width - 10
             anchors.verticalCenter: parent.verticalCenter
             name: "event"

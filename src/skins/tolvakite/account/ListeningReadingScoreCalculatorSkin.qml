@@ -51,14 +51,14 @@ Item {
             y: 20
             spacing: 24
 
-            RadioOption {
+            RadioButtonSkin {
                 objectName: "acRadioButton"
                 text: skin.host.copy("AC")
                 textColor: skin.host.examTypeMissing ? Theme.wrong : Theme.ink
                 checked: skin.host.examType === "Academic"
                 onClicked: skin.host.examType = "Academic"
             }
-            RadioOption {
+            RadioButtonSkin {
                 objectName: "gtRadioButton"
                 text: skin.host.copy("GT")
                 textColor: skin.host.examTypeMissing ? Theme.wrong : Theme.ink

@@ -59,9 +59,8 @@ Item {
                 width: content.width
                 height: Theme.touchSize
 
-                MonthButton {
-                    objectName: "prevMonthButton"
-                    iconName: "chevron_left"
+                PrevMonthSkin {
+                    height: parent.height
                     text: skin.field.previousMonthLabel
                     enabled: skin.field.canShowPreviousMonth
                     onClicked: skin.field.showPreviousMonth()
@@ -73,10 +72,10 @@ Item {
                     font: Theme.subheading
                     wrapMode: Text.NoWrap
                 }
-                MonthButton {
-                    objectName: "nextMonthButton"
+                NextMonthSkin {
                     x: parent.width - width
-                    iconName: "chevron_right"
+                    width: 30
+                    height: parent.height
                     text: skin.field.nextMonthLabel
                     enabled: skin.field.canShowNextMonth
                     onClicked: skin.field.showNextMonth()
@@ -141,27 +140,6 @@ Item {
                         }
                     }
                 }
-            }
-        }
-    }
-
-    component MonthButton: BaseButton {
-        id: month
-
-        property string iconName
-
-        width: Theme.touchSize
-        height: Theme.touchSize
-        radius: Theme.fieldRadius
-
-        background: Rectangle {
-            radius: month.radius
-            color: month.down ? Theme.mist : "transparent"
-        }
-        contentItem: Item {
-            Icon {
-                anchors.centerIn: parent
-                name: month.iconName
             }
         }
     }

@@ -40,20 +40,16 @@ Card {
         color: Theme.paper
         clip: true
 
-        Row {
+        StackedBarChart {
             objectName: "stackedChart"
-
-            Repeater {
-                model: skin.host.segments
-
-                Rectangle {
-                    required property var modelData
-
-                    objectName: modelData.courseClass + "Segment"
-                    width: track.width * modelData.share
-                    height: track.height
-                    color: Theme.courseColor(modelData.courseClass, "Color")
-                }
+            width: track.width
+            height: track.height
+            // A colour for each course, in the menu's order.
+            colours: {
+                const colours = [];
+                for (let i = 0; i < skin.host.segments.length; ++i)
+                    colours.push(Theme.courseColor(skin.host.segments[i].courseClass, "Color"));
+                return colours;
             }
         }
 

@@ -31,6 +31,7 @@ Card {
         id: countries
 
         objectName: "countrySelection"
+        styleName: "progressDropDownList"
         x: skin.width - width - 30
         y: 22
         width: 220
@@ -101,29 +102,23 @@ Card {
                     width: skin.chartWidth / Math.max(1, skin.host.chartData.length)
                     height: skin.height
 
-                    CompareColumn {
+                    CompareMyScoreRenderer {
                         objectName: "myScoreColumn"
                         x: course.width / 2 - width - 3
                         value: course.modelData.myAverageScore
-                        colour: Theme.courseColor(course.courseClass, "Color")
-                        iconName: "person"
-                        mine: true
+                        courseClass: course.courseClass
                     }
-                    CompareColumn {
+                    CompareEveryoneScoreRenderer {
                         objectName: "everyoneScoreColumn"
                         x: course.width / 2 + 3
                         value: course.modelData.everyoneAverageScore
-                        colour: Theme.courseColor(course.courseClass, "ColorDark")
-                        iconName: "public"
+                        courseClass: course.courseClass
                     }
-                    TextLabel {
+                    CompareAxisLabelRenderer {
                         objectName: "horizontalAxis"
                         y: skin.chartBottom + 16
                         width: course.width
-                        text: course.modelData.caption
-                        font: Theme.typeStyle(18, Font.Bold)
-                        color: Theme.courseColor(course.courseClass, "ColorDark")
-                        horizontalAlignment: Text.AlignHCenter
+                        label: course.modelData.axisLabel
                     }
                 }
             }
@@ -169,11 +164,39 @@ Card {
         wrapMode: Text.NoWrap
     }
 
+    // The learner's column, in the course's colour.
+    component CompareMyScoreRenderer: CompareColumn {
+        colour: Theme.courseColor(courseClass, "Color")
+        iconName: "person"
+        mine: true
+    }
+
+    // Everyone's column, in the course's dark colour.
+    component CompareEveryoneScoreRenderer: CompareColumn {
+        colour: Theme.courseColor(courseClass, "ColorDark")
+        iconName: "public"
+    }
+
+    // A course's name under its columns: the copy text of its caption, in the dark colour that the caption
+    // in lower case names.
+    component CompareAxisLabelRenderer: TextLabel {
+        id: axisLabel
+
+        property string label
+        readonly property color labelColor: Theme.courseColor(label.toLowerCase(), "ColorDark")
+
+        text: skin.host.copy(label)
+        font: Theme.typeStyle(18, Font.Bold)
+        color: labelColor
+        horizontalAlignment: Text.AlignHCenter
+    }
+
     // A column with its value above it and a badge near its top; only the top corners are round.
     component CompareColumn: Item {
         id: column
 
         property real value
+        property string courseClass
         property color colour
         property string iconName
         property bool mine
@@ -208,7 +231,13 @@ Card {
                 visible: parent.height >= 56
                 color: Theme.card
 
-                Icon { anchors.centerIn: parent; name: column.iconName; size: 22; color: Theme.ink }
+                Icon {
+                    objectName: column.mine ? "myScoreIcon" : "everyoneScoreIcon"
+                    anchors.centerIn: parent
+                    name: column.iconName
+                    size: 22
+                    color: Theme.ink
+                }
             }
         }
 

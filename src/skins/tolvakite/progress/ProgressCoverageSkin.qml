@@ -52,34 +52,32 @@ Card {
             Repeater {
                 model: skin.host.unitListCollection
 
+                // The practice zone is shown by its groups, every other unit by its exercises.
                 Column {
                     id: block
 
                     required property var modelData
 
                     width: Math.max(215, (columns.width - 3 * columns.spacing) / 4)
-                    spacing: Theme.smallGap
-
-                    TextLabel {
-                        objectName: "coverageHeadingLabel"
-                        width: block.width
-                        text: block.modelData.caption
-                        font: Theme.subheading
-                        color: Theme.courseColor(skin.host.courseClass, "ColorDark")
-                    }
-                    Rectangle { width: block.width; height: 1; color: Theme.hairline }
 
                     Repeater {
-                        model: block.modelData.rows
+                        model: block.modelData.practice ? 1 : 0
 
-                        CoverageRow {
-                            required property var modelData
-
+                        CoverageGroupRenderer {
+                            objectName: "coverageBlock"
                             width: block.width
-                            caption: modelData.caption
-                            rowState: modelData.state
-                            marks: block.modelData.practice ? modelData.marks : null
-                            courseColour: skin.courseColour
+                            unit: block.modelData.unit
+                            courseClass: skin.host.courseClass
+                        }
+                    }
+                    Repeater {
+                        model: block.modelData.practice ? 0 : 1
+
+                        CoverageUnitRenderer {
+                            objectName: "coverageBlock"
+                            width: block.width
+                            unit: block.modelData.unit
+                            courseClass: skin.host.courseClass
                         }
                     }
                 }

@@ -8,7 +8,14 @@ Item {
     id: skin
 
     required property ProgressView host
-    readonly property string tab: host.selectedTab
+    // The state groups: each tab's two states are one of "normalStates" and "anonymousStates", and of the
+    // tab's own group.
+    readonly property bool anonymousStates: state.endsWith("_anonymous")
+    readonly property bool normalStates: !anonymousStates && state !== "disabled" && state !== "normal"
+    readonly property bool coverageStates: state.startsWith("coverage")
+    readonly property bool compareStates: state.startsWith("compare")
+    readonly property bool analysisStates: state.startsWith("analysis")
+    readonly property bool scoreStates: state.startsWith("score")
 
     readonly property ProgressCoverageView coverage: ProgressCoverageView { objectName: "progressCoverageView" }
     readonly property ProgressCompareView compare: ProgressCompareView { objectName: "progressCompareView" }
@@ -37,12 +44,28 @@ Item {
     }
 
     Slot {
+        id: contentGroup
+
         objectName: "contentGroup"
         x: Theme.pageMargin
         y: 84 + (anonymousLabel.visible ? anonymousLabel.height + Theme.smallGap : 0)
         width: skin.width - 2 * x
         height: skin.height - y - Theme.largeGap
-        item: skin.tab === "compare" ? skin.compare
-            : skin.tab === "analysis" ? skin.analysis : skin.tab === "score" ? skin.score : skin.coverage
     }
+
+    // The screen's state is the selected tab's word, with "_anonymous" for a learner without an account;
+    // the content group holds that tab's view alone.
+    state: host.currentState
+    states: [
+        State { name: "disabled" },
+        State { name: "normal" },
+        State { name: "coverage"; PropertyChanges { contentGroup.item: skin.coverage } },
+        State { name: "compare"; PropertyChanges { contentGroup.item: skin.compare } },
+        State { name: "analysis"; PropertyChanges { contentGroup.item: skin.analysis } },
+        State { name: "score"; PropertyChanges { contentGroup.item: skin.score } },
+        State { name: "coverage_anonymous"; extend: "coverage" },
+        State { name: "compare_anonymous"; extend: "compare" },
+        State { name: "analysis_anonymous"; extend: "analysis" },
+        State { name: "score_anonymous"; extend: "score" }
+    ]
 }

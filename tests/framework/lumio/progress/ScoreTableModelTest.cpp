@@ -77,14 +77,13 @@ TEST(ScoreTableModel, ATapSortsUpwardsTheNextOneDownAndNewRowsKeepTheSort)
 
 TEST(DurationText, CountsWholeMinutesAndHours)
 {
-    const auto word = [](const QString& id) { return id.chopped(4); };
     const std::pair<int, const char*> cases[] = {
         {0, "---"},           {1, "<1 min"},        {29, "<1 min"},         {30, "1 min"},     {89, "1 min"},
         {90, "2 mins"},       {149, "2 mins"},      {3540, "59 mins"},      {3569, "59 mins"}, {3600, "1 hr"},
         {3660, "1 hr 1 min"}, {3719, "1 hr 1 min"}, {7500, "2 hrs 5 mins"},
     };
     for (const auto& [seconds, shown] : cases)
-        EXPECT_EQ(displayDuration(seconds, word), shown) << seconds;
+        EXPECT_EQ(displayDuration(seconds), shown) << seconds;
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void AccountMediator::handleNotification(const mvc::Notification& note)
 void AccountMediator::showUpdateError(const QString& message)
 {
     auto* alert = new common::ErrorView;
-    alert->titleCode = "updateProblemTitle";
+    alert->titleText = "Update problem";
     alert->error = message.isEmpty()
                        ? proxy<common::CopyProxy>().getLumioErrorForId("updateFail", {}, false)
                        : std::make_shared<common::LumioError>(common::LumioError{0, message, false});

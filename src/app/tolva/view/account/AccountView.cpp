@@ -27,6 +27,38 @@ void AccountView::setUser(std::shared_ptr<common::User> user)
     updateCountDownLabel();
 }
 
+void AccountView::onSkinAttached()
+{
+    LumioView::onSkinAttached();
+    setUpDateField();
+    // Parts that the tablet's skin leaves out.
+    if (QQuickItem* planner = part("studyPlannerLabel"))
+        planner->setProperty("text", copy("studyPlannerCaptionLabel"));
+    if (QQuickItem* registration = part("registerInfoButton")) {
+        registration->setProperty("text", copy("RegisterNowButton"));
+        onPartClicked(registration, [this] { openRegistration(); });
+    }
+}
+
+void AccountView::onViewCreationComplete()
+{
+    LumioView::onViewCreationComplete();
+    const std::pair<const char*, const char*> captions[] = {
+        {"testDateLabel", "testDateLabel"},
+        {"languageLabel", "accountLanguageLabel"},
+        {"myProfileLabel", "myProfile"},
+        {"myToolsLabel", "myToolsLabel"},
+        {"registerInfoRichText", "registerInfoButton"},
+        {"hourRichText", "hourRichText"},
+        {"videoRichText", "videoRichText"},
+        {"mockTestRichText", "mockTestRichText"},
+    };
+    for (const auto& [name, id] : captions) {
+        if (QQuickItem* caption = part(name))
+            caption->setProperty("text", copy(id));
+    }
+}
+
 void AccountView::setUpDateField()
 {
     auto* field = part<ui::DateField>("examDateField");

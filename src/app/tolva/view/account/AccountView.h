@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void openStudyPlanner() const { openCopyLink("studyPlannerFVDownloadLink"); }
     Q_INVOKABLE void openRegistration() const { openCopyLink("accountPageRegisterButtonLink"); }
 
+    /// Fills the captions that a skin of the page may have beside those that the tablet's binds itself.
+    void onViewCreationComplete() override;
+
     bool isPlatformiPad = false;
 
 signals:
@@ -66,7 +69,7 @@ signals:
     void updateUser(const lumio::UserUpdate& changes);
 
 protected:
-    void onSkinAttached() override { setUpDateField(); }
+    void onSkinAttached() override;
 
 private:
     /// Selects the exam day, and lets the learner choose from today to a year ahead.

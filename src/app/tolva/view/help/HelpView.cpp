@@ -29,4 +29,32 @@ void HelpView::openRegistration() const
     openCopyLink("helpPageRegisterButtonLink");
 }
 
+void HelpView::onViewCreationComplete()
+{
+    LumioView::onViewCreationComplete();
+    const std::pair<const char*, QString> texts[] = {
+        {"helpLabel", copy("Help")},
+        {"keyScreenSpan", copy("keyScreenSpan")},
+        {"homeScreenIntroSpan", copy("homeScreenIntroSpan")},
+        {"skillScreenIntroSpan", copy("skillScreenIntroSpan")},
+        {"exerciseSreenIntroSpan", copy("exerciseSreenIntroSpan")},
+        {"techProRichText", contactText()},
+        {"contentProRichText", copy("contactUsContent2")},
+        {"quillonRichText", copy("quillonRichText")},
+        {"userManualLabel", copy("userManualLabel")},
+        {"registerInfoButton", copy("registerInfoButton")},
+    };
+    for (const auto& [name, text] : texts) {
+        if (QQuickItem* shown = part(name))
+            shown->setProperty("text", text);
+    }
+}
+
+void HelpView::onSkinAttached()
+{
+    LumioView::onSkinAttached();
+    onPartClicked(part("userManualLabel"), [this] { openManual(); });
+    onPartClicked(part("registerInfoButton"), [this] { openRegistration(); });
+}
+
 } // namespace tolva

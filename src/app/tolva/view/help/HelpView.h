@@ -26,9 +26,16 @@ public:
     Q_INVOKABLE void openManual() { emit manual(); }
     Q_INVOKABLE void openRegistration() const;
 
+    /// Fills the further parts that a skin of the page may have: a heading, the screens' introductions, the
+    /// contact texts, the maker, the manual link and the registration button. The tablet's has none.
+    void onViewCreationComplete() override;
+
 signals:
     /// The mediator opens the user manual.
     void manual();
+
+protected:
+    void onSkinAttached() override;
 };
 
 } // namespace tolva

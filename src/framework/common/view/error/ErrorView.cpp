@@ -24,6 +24,8 @@ ErrorView::ErrorView()
 
 QString ErrorView::title() const
 {
+    if (!titleText.isEmpty())
+        return titleText;
     return isCopyLoaded() ? copy(titleCode) : "There is a problem...";
 }
 

@@ -25,6 +25,8 @@ public:
     /// Both are set before the view is shown. The error may be null.
     std::shared_ptr<LumioError> error;
     QString titleCode = "stdErrorTitle";
+    /// Shown as it stands, in every language, in place of the copy text of `titleCode` where it is set.
+    QString titleText;
 
 signals:
     void textsChanged();

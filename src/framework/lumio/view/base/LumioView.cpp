@@ -4,6 +4,7 @@
 #include "framework/textLayout/RichTextSettings.h"
 #include "framework/textLayout/css/StyleSheetCache.h"
 #include "framework/textLayout/vo/XHTML.h"
+#include "platform/base/Error.h"
 #include "platform/ui/Stage.h"
 
 namespace lumio {
@@ -88,6 +89,25 @@ void LumioView::onRemovedFromStage()
     m_xhtml.reset();
     m_hrefChanged = false;
     m_xhtmlChanged = false;
+}
+
+void LumioView::onPartClicked(QObject* part, std::function<void()> handler)
+{
+    if (!part)
+        return;
+    const int signal = part->metaObject()->indexOfSignal("clicked()");
+    if (signal < 0)
+        return;
+    // A skin's button is a QML type, whose signal only its meta-object knows.
+    connect(part, part->metaObject()->method(signal), this,
+            metaObject()->method(metaObject()->indexOfSlot("partClicked()")), Qt::UniqueConnection);
+    m_clickHandlers.insert(part->objectName(), std::move(handler));
+}
+
+void LumioView::partClicked()
+{
+    if (const auto handler = m_clickHandlers.value(sender()->objectName()))
+        base::guarded(handler);
 }
 
 } // namespace lumio

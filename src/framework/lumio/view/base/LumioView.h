@@ -88,7 +88,16 @@ protected:
     void commitProperties() override;
     void onRemovedFromStage() override;
 
+    /// Runs `handler` at each `clicked()` of `part`, a button or label of the skin; a null part, or one
+    /// without that signal, is left alone.
+    void onPartClicked(QObject* part, std::function<void()> handler);
+
+private slots:
+    void partClicked();
+
 private:
+    /// By the part's name.
+    QHash<QString, std::function<void()>> m_clickHandlers;
     std::shared_ptr<Href> m_href;
     std::shared_ptr<textLayout::XHTML> m_xhtml;
     bool m_hrefChanged = false;

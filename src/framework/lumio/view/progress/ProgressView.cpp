@@ -71,12 +71,6 @@ QString ProgressView::getCurrentSkinState() const
     return m_isAnonymousUser ? tab + ANONYMOUS_SUFFIX : tab;
 }
 
-QString ProgressView::selectedTab() const
-{
-    const QString& state = currentState();
-    return state.endsWith(ANONYMOUS_SUFFIX) ? state.chopped(ANONYMOUS_SUFFIX.size()) : state;
-}
-
 void ProgressView::onProgressCoverageUpdateComplete()
 {
     // The first pass only lays the empty tab out; the second has the learner's figures.

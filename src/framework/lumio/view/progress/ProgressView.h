@@ -14,8 +14,6 @@ class ProgressView : public lumio::LumioView {
     Q_PROPERTY(QString anonymousText MEMBER m_anonymousText NOTIFY tabsChanged)
     Q_PROPERTY(QString assetFolder READ assetFolder NOTIFY tabsChanged)
     Q_PROPERTY(QString languageAssetFolder READ languageAssetFolder NOTIFY tabsChanged)
-    /// The selected tab's word, whoever the learner is.
-    Q_PROPERTY(QString selectedTab READ selectedTab NOTIFY currentStateChanged)
 
 public:
     ProgressView();
@@ -25,7 +23,6 @@ public:
 
     QString assetFolder() const;
     QString languageAssetFolder() const;
-    QString selectedTab() const;
 
 signals:
     void anonymousChanged();

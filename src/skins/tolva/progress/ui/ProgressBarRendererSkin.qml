@@ -33,7 +33,7 @@ Item {
 
         Rectangle {
             objectName: "overallProgressRect"
-            width: parent.width * Math.max(0, Math.min(100, skin.host.percentWidth)) / 100
+            width: parent.width * skin.host.percentWidth / 100
             height: parent.height
             radius: parent.radius
             color: skin.host.fillColour

@@ -24,15 +24,14 @@ Rectangle {
         width: 56
         height: 56
         radius: 28
-        // The picture is drawn in the course's colours, so it stands on white.
-        color: Theme.card
+        color: Theme.courseColor(box.courseClass, "Color")
 
-        Picture {
+        Icon {
             objectName: "icon"
             anchors.centerIn: parent
-            width: 44
-            height: 33
-            path: "assets/courses/" + box.courseClass + ".svg"
+            name: Theme[box.courseClass + "IconBare"] ?? "school"
+            size: 30
+            color: Theme.card
         }
     }
 

@@ -1,6 +1,7 @@
 #include "framework/lumio/view/progress/components/ProgressAnalysisView.h"
 
 #include "framework/lumio/view/progress/ui/DurationText.h"
+#include "framework/lumio/view/progress/ui/StackedBarChart.h"
 #include "framework/util/StringUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -12,6 +13,13 @@ void ProgressAnalysisView::setType(const QString& type)
 {
     m_type = type;
     invalidateProperties();
+}
+
+void ProgressAnalysisView::onSkinAttached()
+{
+    LumioView::onSkinAttached();
+    if (auto* chart = dynamic_cast<IStackedChart*>(part("stackedChart")))
+        chart->setField("duration");
 }
 
 void ProgressAnalysisView::onViewCreationComplete()
@@ -38,6 +46,8 @@ void ProgressAnalysisView::commitProperties()
         return;
 
     const xml::NodeList elements = analysedElements();
+    if (auto* chart = dynamic_cast<IStackedChart*>(part("stackedChart")))
+        chart->setDataProvider(elements);
     const auto seconds = [](const xml::Node& element) {
         const double value = base::toNumber(element.attribute("duration"));
         return std::isnan(value) ? 0.0 : value;
@@ -46,7 +56,6 @@ void ProgressAnalysisView::commitProperties()
     for (const xml::Node& element : elements)
         m_totalDuration += seconds(element);
 
-    const auto word = [this](const QString& id) { return copy(id); };
     m_segments.clear();
     for (const xml::Node& element : elements) {
         const double share = m_totalDuration > 0 ? seconds(element) / m_totalDuration : 0;
@@ -57,7 +66,7 @@ void ProgressAnalysisView::commitProperties()
                                                       : element.attribute("caption")},
                                       {"share", share},
                                       {"percent", base::roundToInt(100 * share)},
-                                      {"time", displayDuration(static_cast<int>(seconds(element)), word)}});
+                                      {"time", displayDuration(static_cast<int>(seconds(element)))}});
     }
     m_timeText = copy("analysisTime", {{"x", static_cast<int>(m_totalDuration / 60)}});
     emit segmentsChanged();

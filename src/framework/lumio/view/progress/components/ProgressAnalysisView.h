@@ -31,6 +31,7 @@ signals:
     void instructionTextChanged();
 
 protected:
+    void onSkinAttached() override;
     void commitProperties() override;
 
 private:

@@ -64,6 +64,7 @@ void ProgressCompareView::commitProperties()
         m_chartData.append(QVariantMap{
             {"courseClass", course.attribute("class")},
             {"caption", copy(course.attribute("caption"))},
+            {"axisLabel", course.attribute("caption")},
             {"myAverageScore", course.attribute("averageScore").toDouble()},
             {"everyoneAverageScore", known ? entry["AverageScore"].toNumber() : 0.0},
             {"everyoneCount", known ? entry["Count"].toNumber() : 1.0},

@@ -15,7 +15,8 @@ class ProgressCompareView : public lumio::LumioView {
     QML_ELEMENT
     Q_PROPERTY(QStringList countryDataProvider MEMBER m_countries NOTIFY countriesChanged)
     Q_PROPERTY(QString country MEMBER m_country NOTIFY countriesChanged)
-    /// Records of `courseClass`, `caption`, `myAverageScore`, `everyoneAverageScore` and `everyoneCount`.
+    /// Records of `courseClass`, `caption`, `axisLabel` (the caption as the menu gives it), `myAverageScore`,
+    /// `everyoneAverageScore` and `everyoneCount`.
     Q_PROPERTY(QVariantList chartData MEMBER m_chartData NOTIFY chartChanged)
     Q_PROPERTY(QString everyoneLegend MEMBER m_everyoneLegend NOTIFY chartChanged)
     Q_PROPERTY(bool isPlatformTablet MEMBER isPlatformTablet CONSTANT)

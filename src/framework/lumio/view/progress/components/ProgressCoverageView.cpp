@@ -1,63 +1,14 @@
 #include "framework/lumio/view/progress/components/ProgressCoverageView.h"
 
-#include "framework/lumio/vo/content/Exercise.h"
-#include "platform/base/Numbers.h"
-
 namespace lumio {
-
-namespace {
-
-bool isDone(const xml::Node& exercise)
-{
-    return base::toNumber(exercise.attribute("done")) > 0;
-}
-
-QString stateOf(const xml::Node& exercise)
-{
-    if (!Exercise::exerciseEnabledInMenu(exercise))
-        return "disabled";
-    return isDone(exercise) ? "done" : "todo";
-}
-
-/// A mark in a group row goes by `done` alone; only the group's own flag disables its row.
-QVariantMap groupRow(const xml::Node& group, const xml::Node& unit)
-{
-    QVariantList marks;
-    for (const xml::Node& exercise : unit.elements("exercise")) {
-        if (exercise.hasAttribute("group") && exercise.attribute("group") == group.attribute("id")) {
-            marks.append(QVariantMap{{"caption", exercise.attribute("caption")},
-                                     {"state", isDone(exercise) ? "done" : "todo"}});
-        }
-    }
-    return {{"caption", group.attribute("caption")},
-            {"state", Exercise::exerciseEnabledInMenu(group) ? "todo" : "disabled"},
-            {"marks", marks}};
-}
-
-QVariantMap unitBlock(const xml::Node& unit, const xml::Node& course)
-{
-    const bool practice = unit.attribute("class") == "practice-zone";
-    QVariantList rows;
-    if (practice) {
-        for (const xml::Node& groups : course.elements("groups")) {
-            for (const xml::Node& group : groups.elements("group"))
-                rows.append(groupRow(group, unit));
-        }
-    } else {
-        for (const xml::Node& exercise : unit.elements("exercise"))
-            rows.append(
-                QVariantMap{{"caption", exercise.attribute("caption")}, {"state", stateOf(exercise)}});
-    }
-    return {{"caption", unit.attribute("caption")}, {"practice", practice}, {"rows", rows}};
-}
-
-} // namespace
 
 void ProgressCoverageView::showCourse(const xml::Node& course)
 {
     m_unitListCollection.clear();
+    // The practice zone is shown by its groups, every other unit by its exercises.
     for (const xml::Node& unit : course.elements("unit"))
-        m_unitListCollection.append(unitBlock(unit, course));
+        m_unitListCollection.append(QVariantMap{{"unit", QVariant::fromValue(unit)},
+                                                {"practice", unit.attribute("class") == "practice-zone"}});
     emit unitListCollectionChanged();
 }
 

@@ -9,8 +9,8 @@ namespace lumio {
 class ProgressCoverageView : public lumio::ProgressCourseView {
     Q_OBJECT
     QML_ELEMENT
-    /// Records of `caption`, `practice` and `rows`. A row has `caption` and `state`, and in the practice
-    /// zone also `marks`, each with `caption` and `state`. A state is "done", "todo" or "disabled".
+    /// Records of `unit`, a menu node for a `CoverageGroupRenderer` where `practice` is true, else for a
+    /// `CoverageUnitRenderer`.
     Q_PROPERTY(QVariantList unitListCollection MEMBER m_unitListCollection NOTIFY unitListCollectionChanged)
 
 public:

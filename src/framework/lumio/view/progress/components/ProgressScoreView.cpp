@@ -55,9 +55,7 @@ void ProgressScoreView::showCourse(const xml::Node& course)
             }
         }
     }
-    m_rows.setRows(std::move(rows), [this](int seconds) {
-        return displayDuration(seconds, [this](const QString& id) { return copy(id); });
-    });
+    m_rows.setRows(std::move(rows), displayDuration);
     base::assign(this, m_noScores, m_rows.isEmpty(), &ProgressScoreView::noScoresChanged);
 }
 

@@ -6,27 +6,26 @@ namespace lumio {
 
 namespace {
 
-QString pluralUnits(int count, const QString& unit, const std::function<QString(const QString&)>& word)
+QString pluralUnits(int count, const QString& unit)
 {
     if (count == 0)
         return {};
-    return QString::number(count) + ' ' + word(count == 1 ? unit + "Unit" : unit + "sUnit");
+    return QString::number(count) + ' ' + (count == 1 ? unit : unit + 's');
 }
 
 } // namespace
 
-QString displayDuration(int seconds, const std::function<QString(const QString&)>& word)
+QString displayDuration(int seconds)
 {
     if (seconds == 0)
         return "---";
     const int minutes = base::roundToInt(seconds / 60.0);
     if (minutes < 1)
-        return '<' + pluralUnits(1, "min", word);
+        return '<' + pluralUnits(1, "min");
     if (minutes < 60)
-        return pluralUnits(minutes, "min", word);
+        return pluralUnits(minutes, "min");
     const int wholeMinutes = seconds / 60;
-    return (pluralUnits(wholeMinutes / 60, "hr", word) + ' ' + pluralUnits(wholeMinutes % 60, "min", word))
-        .trimmed();
+    return (pluralUnits(wholeMinutes / 60, "hr") + ' ' + pluralUnits(wholeMinutes % 60, "min")).trimmed();
 }
 
 } // namespace lumio

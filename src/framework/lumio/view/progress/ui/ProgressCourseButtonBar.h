@@ -15,7 +15,8 @@ class ProgressCourseButtonBar : public ui::SkinnableComponent {
 
 public:
     void setCourses(const xml::NodeList& courses);
-    /// Selects the first button of that class; a class without one leaves the selection where it is.
+    /// Selects the first button of that class, once there are courses; a class without one leaves the
+    /// selection where it is.
     void setCourseClass(const QString& courseClass);
 
     const QVariantList& items() const { return m_items; }
@@ -33,8 +34,12 @@ signals:
 
 private:
     void setSelectedIndex(int index);
+    void selectWantedCourse();
 
     QVariantList m_items;
+    QString m_wantedCourseClass;
+    bool m_hasCourses = false;
+    bool m_isCourseClassPending = false;
     int m_selectedIndex = -1;
 };
 

@@ -1,0 +1,6 @@
+import Bandwise.Skins
+
+// The month chooser's way to the month after.
+MonthArrowButton {
+    objectName: "nextMonthButton"
+}
