@@ -41,6 +41,7 @@ public:
 
     QString name() const override;
     bool isMuted() const override { return m_failed; }
+    void showPrivacySettings() override;
     void start() override;
     void stop() override;
 

@@ -73,10 +73,10 @@ private:
     QByteArray m_unwritten;
 };
 
-QAudioFormat captureFormat(const QAudioDevice& device)
+QAudioFormat captureFormat(const QAudioDevice& device, int rate)
 {
     QAudioFormat format;
-    format.setSampleRate(audio::SAMPLE_RATE);
+    format.setSampleRate(rate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Float);
     return device.isFormatSupported(format) ? format : device.preferredFormat();
@@ -84,10 +84,10 @@ QAudioFormat captureFormat(const QAudioDevice& device)
 
 class SourceCapture final : public Capture {
 public:
-    SourceCapture(std::function<void(const QByteArray&)> captured, std::function<void()> stopped)
+    SourceCapture(int rate, std::function<void(const QByteArray&)> captured, std::function<void()> stopped)
     {
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        m_source = new QAudioSource(device, captureFormat(device));
+        m_source = new QAudioSource(device, captureFormat(device, rate));
 
         // What was queued before the capture ended must not reach its owner after it.
         const auto checkForFailure = [source = m_source, stopped, alive = m_alive] {
@@ -143,10 +143,10 @@ public:
         return devices;
     }
 
-    std::unique_ptr<Capture> capture(std::function<void(const QByteArray&)> captured,
+    std::unique_ptr<Capture> capture(int rate, std::function<void(const QByteArray&)> captured,
                                      std::function<void()> stopped) override
     {
-        return std::make_unique<SourceCapture>(std::move(captured), std::move(stopped));
+        return std::make_unique<SourceCapture>(rate, std::move(captured), std::move(stopped));
     }
 
     std::unique_ptr<Player> openPlayer(const QUrl& url, QObject* videoOutput, QObject* parent,

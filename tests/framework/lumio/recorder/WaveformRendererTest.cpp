@@ -47,6 +47,10 @@ TEST_F(Waveform, DrawsNoBarsForAnEmptyOrTinyBufferAndOneAColumnOtherwise)
     EXPECT_EQ(display.bars().size(), 700);
     EXPECT_EQ(display.bars()[350], QRectF(350, 25, 1, 50));
     EXPECT_EQ(labels(), "0:00 0:12 0:24 0:36 0:48");
+    const QFont font = lumio::WaveformRenderer::axisFont();
+    EXPECT_EQ(font.families().mid(0, 2), QStringList({"Verdana", "Helvetica"}));
+    EXPECT_GT(font.families().size(), 2) << "a system with neither face falls back on the application's";
+    EXPECT_EQ(font.pixelSize(), 9);
 }
 
 TEST_F(Waveform, NeverDrawsTwoBarsInOneColumn)

@@ -14,6 +14,11 @@ RecorderView::RecorderView()
 {
     setObjectName("recorderView");
     util::StateUtil::addStates(*this, {"minimized", "full", "compare", "progress", "nomic"}, true);
+    connect(this, &RecorderView::currentStateChanged, this, [this] {
+        if (currentState() == u"minimized" || currentState() == u"full")
+            base::assign(this, m_isRecordMinimized, currentState() == u"minimized",
+                         &RecorderView::recordMinimizedChanged);
+    });
 }
 
 WaveformView* RecorderView::recordWaveformView() const

@@ -17,6 +17,8 @@ class RecorderView : public lumio::LumioView {
     Q_PROPERTY(QString progressTask MEMBER m_progressTask NOTIFY progressChanged)
     /// From 0 to 1; negative while it is not known.
     Q_PROPERTY(qreal progress MEMBER m_progress NOTIFY progressChanged)
+    /// The record control's compact look, which only "minimized" and "full" change.
+    Q_PROPERTY(bool isRecordMinimized MEMBER m_isRecordMinimized NOTIFY recordMinimizedChanged)
 
 public:
     static constexpr qreal INDETERMINATE = -1;
@@ -36,6 +38,7 @@ signals:
     void compare();
     void micDetailsChanged();
     void progressChanged();
+    void recordMinimizedChanged();
 
 protected:
     void onSkinAttached() override;
@@ -45,6 +48,7 @@ private:
     QString m_progressTask;
     qreal m_progress = 0;
     QString m_stateBeforeProgress;
+    bool m_isRecordMinimized = true;
 };
 
 class RecorderMediator final : public ViewMediator<RecorderView> {

@@ -49,6 +49,8 @@ public:
 
     QList<QRectF> bars() const;
     QList<Tick> ticks() const;
+    /// The labels' faces, "Verdana,Helvetica", at 9 pixels.
+    static QFont axisFont();
     void paint(QPainter* painter) override;
 
     double sampleRate = 0;
