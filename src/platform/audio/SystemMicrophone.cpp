@@ -91,10 +91,11 @@ void SystemMicrophone::start()
             this, [this] { setFailed(true); }, Qt::QueuedConnection);
         return;
     }
-    if (!m_devices) {
-        m_devices = services->watchInputs([this] { setFailed(false); });
+    if (!std::exchange(m_isWatching, true))
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { setFailed(false); });
-    }
+    // There is no list of devices to watch until a sound server has been found.
+    if (!m_devices)
+        m_devices = services->watchInputs([this] { setFailed(false); });
 
     m_capture = services->capture(
         captureRate(),

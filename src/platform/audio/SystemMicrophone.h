@@ -52,6 +52,7 @@ private:
     std::unique_ptr<media::Capture> m_capture;
     std::optional<MonoConverter> m_converter;
     bool m_failed = false;
+    bool m_isWatching = false;
 };
 
 } // namespace audio

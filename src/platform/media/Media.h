@@ -70,7 +70,8 @@ public:
 
     /// Empty while there is no input device.
     virtual QString inputName() const = 0;
-    /// `changed` hears each change of the list of inputs for as long as the watch lives.
+    /// `changed` hears each change of the list of inputs for as long as the watch lives. Null while there is
+    /// no sound server to watch.
     virtual std::unique_ptr<QObject> watchInputs(std::function<void()> changed) = 0;
     /// `stopped` hears, through the event loop, that the device has stopped giving sound, or never began.
     /// The device captures at `rate` hertz where it can, else at its own rate.

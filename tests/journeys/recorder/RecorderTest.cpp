@@ -264,9 +264,13 @@ TEST_F(Recorder, SaysWhyItCannotRecord)
 
 TEST_F(Recorder, ATonePassesThroughARealMicrophoneSpeakerAndFile)
 {
-    support::PrivateSoundServer soundServer;
+    // The devices are looked at before the sound system has started, as a tablet may do.
     device.microphone = std::make_unique<audio::SystemMicrophone>();
     device.speaker = std::make_unique<audio::SystemSpeaker>();
+    EXPECT_EQ(device.microphone->name(), "");
+    device.speaker->open();
+
+    support::PrivateSoundServer soundServer;
     openSpeakingExercise();
     ASSERT_EQ(panelState(), "full");
 

@@ -121,22 +121,42 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
+/// Stands for a capture where there is no sound server to capture from.
+class FailedCapture final : public Capture {
+public:
+    explicit FailedCapture(std::function<void()> stopped)
+    {
+        QMetaObject::invokeMethod(&m_owner, std::move(stopped), Qt::QueuedConnection);
+    }
+
+    QAudioFormat format() const override { return {}; }
+
+private:
+    QObject m_owner;
+};
+
 class QtServices final : public Services {
 public:
     std::unique_ptr<audio::Output> openSpeaker() override
     {
+        if (!isSoundServerReachable())
+            return nullptr;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         return device.isNull() ? nullptr : std::make_unique<SinkOutput>(device);
     }
 
     QString inputName() const override
     {
+        if (!isSoundServerReachable())
+            return {};
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
         return device.description().isEmpty() ? QString(device.id()) : device.description();
     }
 
     std::unique_ptr<QObject> watchInputs(std::function<void()> changed) override
     {
+        if (!isSoundServerReachable())
+            return nullptr;
         auto devices = std::make_unique<QMediaDevices>();
         QObject::connect(devices.get(), &QMediaDevices::audioInputsChanged, devices.get(),
                          std::move(changed));
@@ -146,6 +166,8 @@ public:
     std::unique_ptr<Capture> capture(int rate, std::function<void(const QByteArray&)> captured,
                                      std::function<void()> stopped) override
     {
+        if (!isSoundServerReachable())
+            return std::make_unique<FailedCapture>(std::move(stopped));
         return std::make_unique<SourceCapture>(rate, std::move(captured), std::move(stopped));
     }
 
