@@ -41,7 +41,8 @@ TEST_F(BareSpeakingTest, RunsAndEndsATestWithoutATimer)
     view->setStyleName("bare");
     show(view);
     ASSERT_NE(view->skin(), nullptr);
-    view->setCards({xml::Node::element("exercise"), xml::Node::element("exercise")});
+    view->setTestXMLListCollection({xml::Node::element("exercise"), xml::Node::element("exercise")});
+    view->setProperty("selectedPageNumber", 1);
     int selections = 0;
     QObject::connect(view, &tolva::SpeakingTestView::exerciseSelect, [&] { ++selections; });
 
@@ -49,6 +50,7 @@ TEST_F(BareSpeakingTest, RunsAndEndsATestWithoutATimer)
     advance(device::Scheduler::FRAME);
     EXPECT_EQ(view->phase(), tolva::SpeakingTestView::Phase::Planning);
     EXPECT_EQ(selections, 1);
+    EXPECT_EQ(view->testXML(), view->testXMLListCollection()[1]) << "the test runs the card on show";
 
     view->back();
     EXPECT_EQ(view->phase(), tolva::SpeakingTestView::Phase::Choosing);

@@ -193,7 +193,7 @@ TEST_F(Recording, SavesOneExactFileAndALateSaveDoesNotCoverNewerSound)
     EXPECT_EQ(decoded.size(), 1.5 * 88200);
     EXPECT_NEAR(support::pitchOf(decoded), 440, 0.5);
 
-    emit adaptor->saveComplete("first.mp3");
+    emit adaptor->recorderEvent({lumio::RecorderEvent::SAVE_COMPLETE, QString("first.mp3")});
     EXPECT_FALSE(recorder.isMap3Saved());
 }
 

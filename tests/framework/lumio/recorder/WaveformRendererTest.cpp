@@ -94,10 +94,12 @@ TEST_F(Waveform, ZoomsWithinLimitsAndSelectsInEitherDirection)
     EXPECT_EQ(display.leftSample(), 0);
     EXPECT_EQ(display.rightSample(), SECOND);
 
-    lumio::SampleRange selected;
-    QObject::connect(&display, &lumio::WaveformRenderer::select, [&](auto range) { selected = range; });
+    lumio::WaveformRangeEvent selected;
+    QObject::connect(&display, &lumio::WaveformRenderer::select,
+                     [&](const auto& event) { selected = event; });
     display.dragMode = lumio::WaveformRenderer::DragMode::Select;
     drag({350, 50}, {175, 50});
+    EXPECT_EQ(selected.type, lumio::WaveformRangeEvent::SELECT);
     EXPECT_EQ(selected.left, SECOND / 4);
     EXPECT_EQ(selected.right, SECOND / 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lumio/view/base/LumioMediator.h"
+#include "framework/lumio/view/recorder/events/RecorderEvents.h"
 
 namespace lumio {
 
@@ -35,7 +36,8 @@ public:
     void endProgress();
 
 signals:
-    void compare();
+    /// A copy of the record control's "recorder/compare", for the mediator.
+    void recorderEvent(const lumio::RecorderEvent& event);
     void micDetailsChanged();
     void progressChanged();
     void recordMinimizedChanged();
@@ -44,6 +46,8 @@ protected:
     void onSkinAttached() override;
 
 private:
+    void onControlEvent(const RecorderEvent& event);
+
     QString m_micDetails;
     QString m_progressTask;
     qreal m_progress = 0;

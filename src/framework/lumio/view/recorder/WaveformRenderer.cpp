@@ -257,7 +257,7 @@ void WaveformRenderer::mouseReleaseEvent(QMouseEvent* event)
         const double end = positionOf(event->position().x());
         m_selection = {std::min(m_selection.left, end), std::max(m_selection.left, end)};
         update();
-        emit select(m_selection);
+        emit select({WaveformRangeEvent::SELECT, m_selection.left, m_selection.right});
     }
 }
 
