@@ -223,6 +223,8 @@ TEST_F(ExamTimer, WorksOutItsBarsAndPlacesItsTipsFirstAtTheirSectionsThenApart)
           {{"300"}, {100, 0, 0}, {4, 0, 4}}}) {
         timer->setTimerTotalTime(lengths);
         tap("startButton");
+        EXPECT_TRUE(sees("progressBar") && sees("progressBarGroup/planningBar") &&
+                    sees("tipLabelGroup/firstTipLabel"));
         EXPECT_EQ((QList<qreal>{timer->firstRectPercentWidth(), timer->midRectPercentWidth(),
                                 timer->lastRectPercentWidth()}),
                   widths)
