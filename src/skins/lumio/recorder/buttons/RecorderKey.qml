@@ -38,7 +38,7 @@ BaseButton {
         y: !key.enabled ? 0 : key.down ? 1 : key.hovered ? -1 : 0
         width: key.width
         height: key.height - Math.min(3, key.height / 10)
-        radius: Math.min(key.radius, key.height / 4)
+        radius: Math.min(key.radius, key.height / 3)
         color: key.faceColor
         border.color: key.faceColor === Theme.recorderKey ? key.faceColor : key.baseColor
 
