@@ -6,7 +6,8 @@
 namespace support {
 
 /// A PulseAudio server of the test's own, with a microphone to speak into and a speaker to listen to.
-/// Qt connects to a sound server once in a process, so this must come before any other use of real audio.
+/// The application finds it whenever it starts. Once it has gone, Qt keeps the devices that it listed until
+/// it looks again, a few seconds later.
 class PrivateSoundServer {
 public:
     PrivateSoundServer();

@@ -4,6 +4,13 @@
 #include "platform/media/Media.h"
 
 #include <QGuiApplication>
+#if defined(Q_OS_IOS)
+#include <QDesktopServices>
+#include <QUrl>
+#elif defined(Q_OS_ANDROID)
+#include <QCoreApplication>
+#include <QJniObject>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -84,18 +91,44 @@ void SystemMicrophone::start()
             this, [this] { setFailed(true); }, Qt::QueuedConnection);
         return;
     }
-    if (!m_devices) {
-        m_devices = services->watchInputs([this] { setFailed(false); });
+    if (!std::exchange(m_isWatching, true))
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { setFailed(false); });
-    }
+    // There is no list of devices to watch until a sound server has been found.
+    if (!m_devices)
+        m_devices = services->watchInputs([this] { setFailed(false); });
 
     m_capture = services->capture(
+        captureRate(),
         [this](const QByteArray& bytes) {
             if (const QList<float> samples = m_converter->convert(bytes); !samples.isEmpty())
-                emit samplesCaptured(samples);
+                deliver(samples);
         },
         [this] { setFailed(true); });
     m_converter.emplace(m_capture->format());
+}
+
+void SystemMicrophone::showPrivacySettings()
+{
+#if defined(Q_OS_IOS)
+    QDesktopServices::openUrl(QUrl("app-settings:"));
+#elif defined(Q_OS_ANDROID)
+    // The application's own page of the settings, where its permissions are.
+    const QJniObject context = QNativeInterface::QAndroidApplication::context();
+    const QJniObject package = context.callObjectMethod("getPackageName", "()Ljava/lang/String;");
+    const QJniObject uri = QJniObject::callStaticObjectMethod(
+        "android/net/Uri", "fromParts",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Landroid/net/Uri;",
+        QJniObject::fromString("package").object<jstring>(), package.object<jstring>(), nullptr);
+    QJniObject intent(
+        "android/content/Intent", "(Ljava/lang/String;Landroid/net/Uri;)V",
+        QJniObject::fromString("android.settings.APPLICATION_DETAILS_SETTINGS").object<jstring>(),
+        uri.object());
+    constexpr jint FLAG_ACTIVITY_NEW_TASK = 0x10000000;
+    intent.callObjectMethod("addFlags", "(I)Landroid/content/Intent;", FLAG_ACTIVITY_NEW_TASK);
+    context.callMethod<void>("startActivity", "(Landroid/content/Intent;)V", intent.object());
+#else
+    Microphone::showPrivacySettings();
+#endif
 }
 
 void SystemMicrophone::stop()

@@ -41,6 +41,7 @@ public:
 
     QString name() const override;
     bool isMuted() const override { return m_failed; }
+    void showPrivacySettings() override;
     void start() override;
     void stop() override;
 
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<media::Capture> m_capture;
     std::optional<MonoConverter> m_converter;
     bool m_failed = false;
+    bool m_isWatching = false;
 };
 
 } // namespace audio

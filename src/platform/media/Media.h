@@ -70,10 +70,12 @@ public:
 
     /// Empty while there is no input device.
     virtual QString inputName() const = 0;
-    /// `changed` hears each change of the list of inputs for as long as the watch lives.
+    /// `changed` hears each change of the list of inputs for as long as the watch lives. Null while there is
+    /// no sound server to watch.
     virtual std::unique_ptr<QObject> watchInputs(std::function<void()> changed) = 0;
     /// `stopped` hears, through the event loop, that the device has stopped giving sound, or never began.
-    virtual std::unique_ptr<Capture> capture(std::function<void(const QByteArray& bytes)> captured,
+    /// The device captures at `rate` hertz where it can, else at its own rate.
+    virtual std::unique_ptr<Capture> capture(int rate, std::function<void(const QByteArray& bytes)> captured,
                                              std::function<void()> stopped) = 0;
 
     /// The player and its sound output are children of `parent`, so that they can be found from it.

@@ -47,6 +47,7 @@ public:
 
     /// The stage that this component is on or was last on. Both throw before its first arrival.
     Stage& stage() const;
+    bool hasBeenOnStage() const { return !m_stage.isNull(); }
     device::Device& device() const;
 
     const QString& currentState() const { return m_currentState; }

@@ -306,6 +306,7 @@ TEST_F(ExamPractice, TheSpeakingTestRunsWithoutAMicrophone)
     device.mic.deviceName.clear();
     openExamPractice("speaking");
     screenshot("exam-speaking-zh");
+    EXPECT_TRUE(sees("card0/speakingStartButton/border"));
     runToSpeaking("card0");
     EXPECT_TRUE(sees("recordingLabel"));
     screenshot("exam-speaking-silent-zh");

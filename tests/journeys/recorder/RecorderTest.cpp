@@ -90,6 +90,42 @@ TEST_F(Recorder, RecordsComparesAndSavesWithoutOverwriting)
     EXPECT_TRUE(recording().samples()->isEmpty()) << "a saved recording is cleared without a question";
 }
 
+TEST_F(Recorder, TheRecordControlTurnsCompactOnlyWhenMinimisedAndItsKeysStayEasyToHit)
+{
+    openSpeakingExercise();
+    const QQuickItem& control = item("recordWaveformView");
+    EXPECT_EQ(control.height(), 200);
+    tap("recordWaveformView/minButton");
+    ASSERT_EQ(control.height(), 28);
+    screenshot("recorder-compact");
+
+    // Progress and a lost microphone leave the look as it was; only maximising changes it back.
+    for (const mvc::Notification& note :
+         {mvc::Notification(MP3_LOAD_START), mvc::Notification(MP3_LOAD_COMPLETE),
+          mvc::Notification(NO_MICROPHONE)}) {
+        send(note);
+        EXPECT_EQ(control.height(), 28) << note.name().toStdString();
+    }
+    ASSERT_EQ(panelState(), "nomic");
+    view<lumio::RecorderView>()->setCurrentState("compare");
+    EXPECT_EQ(control.height(), 28);
+    view<lumio::RecorderView>()->setCurrentState("minimized");
+
+    // A key drawn as low as the row still takes a finger's tap just above it.
+    const QQuickItem& record = item("recordWaveformView/recordButton");
+    EXPECT_EQ(record.height(), 28);
+    tapAt(record.mapToScene({record.width() / 2, -6}));
+    ASSERT_TRUE(recording().isRecording());
+    // A key that is off is greyed, not faded.
+    const QQuickItem& play = item("recordWaveformView/playButton");
+    EXPECT_FALSE(play.isEnabled());
+    EXPECT_EQ(play.opacity(), 1);
+    EXPECT_EQ(play.property("symbolColor").value<QColor>(), QColor(0xCCCCCC));
+
+    tap("recordWaveformView/maxButton");
+    EXPECT_EQ(control.height(), 200);
+}
+
 TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)
 {
     openSpeakingExercise();
@@ -228,9 +264,13 @@ TEST_F(Recorder, SaysWhyItCannotRecord)
 
 TEST_F(Recorder, ATonePassesThroughARealMicrophoneSpeakerAndFile)
 {
-    support::PrivateSoundServer soundServer;
+    // The devices are looked at before the sound system has started, as a tablet may do.
     device.microphone = std::make_unique<audio::SystemMicrophone>();
     device.speaker = std::make_unique<audio::SystemSpeaker>();
+    EXPECT_EQ(device.microphone->name(), "");
+    device.speaker->open();
+
+    support::PrivateSoundServer soundServer;
     openSpeakingExercise();
     ASSERT_EQ(panelState(), "full");
 

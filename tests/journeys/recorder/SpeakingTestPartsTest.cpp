@@ -1,4 +1,5 @@
 #include "app/tolva/view/zone/speakingtest/SpeakingTestView.h"
+#include "framework/lumio/view/recorder/WaveformView.h"
 #include "platform/ui/SkinStyleSheet.h"
 #include "platform/ui/Stage.h"
 #include "tests/support/StageTest.h"
@@ -40,7 +41,8 @@ TEST_F(BareSpeakingTest, RunsAndEndsATestWithoutATimer)
     view->setStyleName("bare");
     show(view);
     ASSERT_NE(view->skin(), nullptr);
-    view->setCards({xml::Node::element("exercise"), xml::Node::element("exercise")});
+    view->setTestXMLListCollection({xml::Node::element("exercise"), xml::Node::element("exercise")});
+    view->setProperty("selectedPageNumber", 1);
     int selections = 0;
     QObject::connect(view, &tolva::SpeakingTestView::exerciseSelect, [&] { ++selections; });
 
@@ -48,8 +50,40 @@ TEST_F(BareSpeakingTest, RunsAndEndsATestWithoutATimer)
     advance(device::Scheduler::FRAME);
     EXPECT_EQ(view->phase(), tolva::SpeakingTestView::Phase::Planning);
     EXPECT_EQ(selections, 1);
+    EXPECT_EQ(view->testXML(), view->testXMLListCollection()[1]) << "the test runs the card on show";
 
     view->back();
     EXPECT_EQ(view->phase(), tolva::SpeakingTestView::Phase::Choosing);
     EXPECT_EQ(view->currentState(), "normalState");
+}
+
+namespace {
+
+class SpeakingTestWaveform : public support::StageTest {};
+
+} // namespace
+
+TEST_F(SpeakingTestWaveform, OffersInEachLookOnlyItsOwnControls)
+{
+    auto* control = new lumio::WaveformView;
+    control->setStyleName("speakingTest");
+    show(control);
+    const auto shown = [this] {
+        QStringList names;
+        for (const QString name : {"recordButton", "recordingHintButton", "playButton", "stopButton",
+                                   "scrubBar", "saveButton", "newButton", "levelMeter"}) {
+            if (sees(name))
+                names.append(name);
+        }
+        return names.join(' ');
+    };
+    for (const auto& [state, names] :
+         {std::pair("normal", "stopButton newButton"),
+          {"disabled", "stopButton newButton"},
+          {"record_full", "recordButton recordingHintButton newButton levelMeter"},
+          {"record_minimized", "recordButton recordingHintButton newButton levelMeter"},
+          {"playback_full", "playButton stopButton scrubBar saveButton newButton"}}) {
+        control->setCurrentState(state);
+        EXPECT_EQ(shown(), names) << state;
+    }
 }

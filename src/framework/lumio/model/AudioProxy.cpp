@@ -63,8 +63,19 @@ bool AudioProxy::setMicrophone()
     m_microphoneName = m_usesMicrophone && microphone.isSupported() ? microphone.name() : QString();
     if (hasMicrophone() && !microphone.isPermitted())
         microphone.requestPermission();
+    else if (hasMicrophone())
+        connectMicrophone(microphone);
     m_recordEnabled = hasMicrophone() && microphone.isPermitted() && !microphone.isMuted();
     return m_recordEnabled;
+}
+
+void AudioProxy::connectMicrophone(audio::Microphone& microphone)
+{
+    // Every block counts, however quiet, so that the level meter and the recording show the pauses too.
+    microphone.setSilenceLevel(0);
+    microphone.setRate(MICROPHONE_RATE);
+    if (microphone.isMuted())
+        microphone.showPrivacySettings();
 }
 
 void AudioProxy::onMicrophoneStatus()

@@ -6,6 +6,10 @@
 #include "platform/base/Worker.h"
 #include "platform/mvc/Proxy.h"
 
+namespace audio {
+class Microphone;
+}
+
 namespace lumio {
 
 /// One buffer of sound and everything that is done to it: recording, playing, cutting, loading and saving.
@@ -86,6 +90,7 @@ private:
         bool isSaved;
     };
 
+    void connectMicrophone(audio::Microphone& microphone);
     void onMicrophoneData(const QList<float>& block);
     void onMicrophoneStatus();
     qsizetype feed(std::span<float> block);

@@ -125,16 +125,18 @@ void AudioProxy::listenToAdaptor()
     if (!m_recorderAdaptor)
         return;
 
-    base::on(m_recorderAdaptor.get(), &IRecorderAdaptor::saveComplete, this, [this](const QString& fileName) {
-        m_savedEdition = std::max(m_savedEdition, m_editionsBeingSaved.takeFirst());
-        emit mp3Saved(fileName);
-    });
-    base::on(m_recorderAdaptor.get(), &IRecorderAdaptor::saveError, this,
-             [this](const QString& type, const QString& text) {
-                 m_editionsBeingSaved.removeFirst();
-                 const auto error = proxy<common::CopyProxy>().getLumioErrorForId(
-                     "errorCantSaveFile", {{"message", type + ' ' + text}}, false);
-                 sendNotification(common::CommonNotifications::LUMIO_ERROR, error, "warning");
+    base::on(m_recorderAdaptor.get(), &IRecorderAdaptor::recorderEvent, this,
+             [this](const RecorderEvent& event) {
+                 if (event.is(RecorderEvent::SAVE_COMPLETE)) {
+                     m_savedEdition = std::max(m_savedEdition, m_editionsBeingSaved.takeFirst());
+                     emit mp3Saved(event.data.toString());
+                 } else if (event.is(RecorderEvent::SAVE_ERROR)) {
+                     m_editionsBeingSaved.removeFirst();
+                     const auto failure = event.data.value<SaveFailure>();
+                     const auto error = proxy<common::CopyProxy>().getLumioErrorForId(
+                         "errorCantSaveFile", {{"message", failure.type + ' ' + failure.text}}, false);
+                     sendNotification(common::CommonNotifications::LUMIO_ERROR, error, "warning");
+                 }
              });
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "framework/lumio/view/recorder/events/RecorderEvents.h"
+
 #include <QObject>
+
+class QQuickItem;
 
 namespace device {
 struct Device;
@@ -13,12 +17,14 @@ class IRecorderAdaptor : public QObject {
     Q_OBJECT
 
 public:
-    /// Chooses a name when none is given. Exactly one of the two signals follows, after this has returned.
+    /// Offers menu items on `target`, where the platform has context menus; no platform of ours has.
+    virtual void setContextMenuItems(QQuickItem* /*target*/, const QStringList& /*items*/) {}
+    /// Chooses a name when none is given. After this has returned, exactly one `recorderEvent` follows:
+    /// "recorder/save_complete" with the file's name, or "recorder/save_error" with a `SaveFailure`.
     virtual void saveMp3Data(const QByteArray& mp3, const QString& fileName = {}) = 0;
 
 signals:
-    void saveComplete(const QString& fileName);
-    void saveError(const QString& type, const QString& text);
+    void recorderEvent(const lumio::RecorderEvent& event);
 };
 
 /// Saves through the device's file saver, under a name made of the date and time.

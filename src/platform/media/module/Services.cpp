@@ -73,10 +73,10 @@ private:
     QByteArray m_unwritten;
 };
 
-QAudioFormat captureFormat(const QAudioDevice& device)
+QAudioFormat captureFormat(const QAudioDevice& device, int rate)
 {
     QAudioFormat format;
-    format.setSampleRate(audio::SAMPLE_RATE);
+    format.setSampleRate(rate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Float);
     return device.isFormatSupported(format) ? format : device.preferredFormat();
@@ -84,10 +84,10 @@ QAudioFormat captureFormat(const QAudioDevice& device)
 
 class SourceCapture final : public Capture {
 public:
-    SourceCapture(std::function<void(const QByteArray&)> captured, std::function<void()> stopped)
+    SourceCapture(int rate, std::function<void(const QByteArray&)> captured, std::function<void()> stopped)
     {
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        m_source = new QAudioSource(device, captureFormat(device));
+        m_source = new QAudioSource(device, captureFormat(device, rate));
 
         // What was queued before the capture ended must not reach its owner after it.
         const auto checkForFailure = [source = m_source, stopped, alive = m_alive] {
@@ -121,32 +121,54 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
+/// Stands for a capture where there is no sound server to capture from.
+class FailedCapture final : public Capture {
+public:
+    explicit FailedCapture(std::function<void()> stopped)
+    {
+        QMetaObject::invokeMethod(&m_owner, std::move(stopped), Qt::QueuedConnection);
+    }
+
+    QAudioFormat format() const override { return {}; }
+
+private:
+    QObject m_owner;
+};
+
 class QtServices final : public Services {
 public:
     std::unique_ptr<audio::Output> openSpeaker() override
     {
+        if (!isSoundServerReachable())
+            return nullptr;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         return device.isNull() ? nullptr : std::make_unique<SinkOutput>(device);
     }
 
     QString inputName() const override
     {
+        if (!isSoundServerReachable())
+            return {};
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
         return device.description().isEmpty() ? QString(device.id()) : device.description();
     }
 
     std::unique_ptr<QObject> watchInputs(std::function<void()> changed) override
     {
+        if (!isSoundServerReachable())
+            return nullptr;
         auto devices = std::make_unique<QMediaDevices>();
         QObject::connect(devices.get(), &QMediaDevices::audioInputsChanged, devices.get(),
                          std::move(changed));
         return devices;
     }
 
-    std::unique_ptr<Capture> capture(std::function<void(const QByteArray&)> captured,
+    std::unique_ptr<Capture> capture(int rate, std::function<void(const QByteArray&)> captured,
                                      std::function<void()> stopped) override
     {
-        return std::make_unique<SourceCapture>(std::move(captured), std::move(stopped));
+        if (!isSoundServerReachable())
+            return std::make_unique<FailedCapture>(std::move(stopped));
+        return std::make_unique<SourceCapture>(rate, std::move(captured), std::move(stopped));
     }
 
     std::unique_ptr<Player> openPlayer(const QUrl& url, QObject* videoOutput, QObject* parent,

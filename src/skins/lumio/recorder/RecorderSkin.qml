@@ -22,7 +22,7 @@ Item {
             objectName: "recordWaveformView"
             width: controls.width
             audioProxyName: "recorder/record_proxy"
-            minimized: skin.host.currentState === "minimized"
+            minimized: skin.host.isRecordMinimized
         }
         Loader {
             width: controls.width

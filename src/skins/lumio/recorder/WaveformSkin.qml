@@ -11,7 +11,7 @@ Item {
     readonly property bool full: !host.minimized
 
     implicitWidth: full ? 660 : 555
-    implicitHeight: full ? 200 : Theme.touchSize
+    implicitHeight: full ? 200 : 28
 
     WaveformViewBackground {
         anchors.fill: parent
@@ -51,37 +51,44 @@ Item {
         visible: skin.host.hasRecordLook
     }
 
+    // In the compact look the keys are drawn as low as the row, and keep their full touch areas around them.
     RowLayout {
         x: skin.full ? Theme.largeGap : 0
         y: skin.full ? 147 : 0
-        width: skin.width - 2 * Theme.largeGap
+        width: skin.width - (skin.full ? 2 * Theme.largeGap : skin.host.hasRecordLook ? 12 + Theme.gap : 0)
+        height: skin.full ? Theme.touchSize : skin.height
         spacing: 6
 
         RecordButtonSkin {
+            Layout.fillHeight: true
             visible: skin.host.hasRecordLook
             text: skin.host.copy("recorderRecord")
             toolTip: skin.host.copy("recorderRecordToolTip", { microphone: skin.host.microphoneName })
             onClicked: skin.host.record()
         }
         PlayButtonSkin {
+            Layout.fillHeight: true
             enabled: skin.host.transportEnabled
             text: toolTip
             toolTip: skin.host.copy("recorderPlayToolTip")
             onClicked: skin.host.play()
         }
         PauseButtonSkin {
+            Layout.fillHeight: true
             enabled: skin.host.transportEnabled
             text: toolTip
             toolTip: skin.host.copy("recorderPauseToolTip")
             onClicked: skin.host.pause()
         }
         StopButtonSkin {
+            Layout.fillHeight: true
             Layout.rightMargin: 10
             text: toolTip
             toolTip: skin.host.copy("recorderStopToolTip")
             onClicked: skin.host.stop()
         }
         SaveButtonSkin {
+            Layout.fillHeight: true
             visible: skin.host.hasRecordLook && skin.host.isSaveEnabled
             enabled: skin.host.transportEnabled && skin.host.scrubMaximum > 0
             text: skin.host.copy("recorderSave")
@@ -89,6 +96,7 @@ Item {
             onClicked: skin.host.saveMp3()
         }
         NewButtonSkin {
+            Layout.fillHeight: true
             visible: skin.host.hasRecordLook
             enabled: skin.host.transportEnabled
             text: skin.host.copy("recorderNew")
@@ -98,13 +106,15 @@ Item {
         Item {
             objectName: "compareButtonWrapper"
             Layout.rightMargin: 10
+            Layout.fillHeight: true
             implicitWidth: compareButton.width
-            implicitHeight: compareButton.height
+            implicitHeight: compareButton.implicitHeight
             visible: skin.host.hasRecordLook
 
             CompareButtonSkin {
                 id: compareButton
 
+                height: parent.height
                 enabled: skin.host.isCompareEnabled
                 text: skin.host.copy("recorderCompare")
                 onClicked: skin.host.compare()
@@ -116,23 +126,26 @@ Item {
         TextLabel {
             objectName: "richText"
             Layout.fillWidth: true
-            text: skin.host.mp3FileSizeText + (skin.host.isRecording ? "" : "\n" + skin.host.durationText)
+            text: skin.host.mp3FileSizeText + (skin.host.isRecording ? "" : (skin.full ? "\n" : "   ") + skin.host.durationText)
             font: Theme.typeStyle(13, Font.Normal)
             color: Theme.muted
         }
         MinButtonSkin {
+            Layout.fillHeight: true
             visible: skin.full
             text: skin.host.copy("recorderMin")
             toolTip: skin.host.copy("recorderMinToolTip")
             onClicked: skin.host.minimize()
         }
         MaxButtonSkin {
+            Layout.fillHeight: true
             visible: !skin.full
             text: skin.host.copy("recorderMax")
             toolTip: skin.host.copy("recorderMaxToolTip")
             onClicked: skin.host.maximize()
         }
         HelpButtonSkin {
+            Layout.fillHeight: true
             visible: skin.full
             text: skin.host.copy("recorderHelp")
             onClicked: skin.host.help()

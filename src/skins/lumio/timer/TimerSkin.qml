@@ -79,6 +79,25 @@ Rectangle {
         validator: RegularExpressionValidator { regularExpression: /\d{0,3}/ }
         onEditingFinished: skin.host.commitTypedTime()
     }
+    // A bar whose left and right ends are rounded apart, where they are the ends of the row.
+    component SectionShape: Item {
+        id: shape
+
+        property real leftRadius
+        property real rightRadius
+        property color color
+        readonly property real radius: Math.max(leftRadius, rightRadius)
+
+        clip: true
+
+        Rectangle {
+            x: shape.leftRadius > 0 ? 0 : -shape.radius
+            width: shape.width - x + (shape.rightRadius > 0 ? 0 : shape.radius)
+            height: shape.height
+            radius: shape.radius
+            color: shape.color
+        }
+    }
     component TimeLabel: TextLabel {
         height: Theme.touchSize
         verticalAlignment: Text.AlignVCenter
@@ -178,53 +197,82 @@ Rectangle {
             timer: skin.host
         }
 
-        Repeater {
-            model: skin.host.sections
+        // The row of section bars, each as wide as the timer works out at the start, behind their tips.
+        Rectangle {
+            objectName: "progressBar"
+            width: session.width
+            height: session.height - 4
+            visible: !skin.editable
+            radius: 4
+            color: Theme.hairline
+        }
+        Item {
+            id: barGroup
 
-            // A section's bar, whose pale cover draws back as its time passes.
-            Item {
-                id: section
+            objectName: "progressBarGroup"
+            width: session.width
+            height: session.height - 4
+            visible: !skin.editable
 
-                required property var modelData
-                required property int index
-                readonly property real pixelsPerSecond: session.width / Math.max(1, skin.host.totalTime)
-                readonly property color color: [skin.host.progressLeftColor, skin.host.progressMidColor, skin.host.progressRightColor][index]
+            Repeater {
+                id: bars
 
-                Rectangle {
+                model: skin.host.sections
+
+                // A section's bar, whose pale cover draws back as its time passes.
+                SectionShape {
                     id: bar
 
-                    objectName: ["planningBar", "writingBar", "proofreadingBar"][section.index]
-                    x: section.modelData.start * section.pixelsPerSecond
-                    width: Math.max(0, section.modelData.end * section.pixelsPerSecond - x - 1)
-                    height: session.height - 4
-                    visible: !skin.editable
-                    radius: 4
-                    color: Qt.tint(section.color, Qt.alpha(Theme.card, 0.7))
+                    required property var modelData
+                    required property int index
+                    readonly property var shares: [skin.host.firstRectPercentWidth, skin.host.midRectPercentWidth, skin.host.lastRectPercentWidth]
+                    readonly property real pixelsPerSecond: session.width / Math.max(1, skin.host.totalTime)
+                    readonly property color sectionColor: [skin.host.progressLeftColor, skin.host.progressMidColor, skin.host.progressRightColor][index]
 
-                    Rectangle {
+                    objectName: ["planningBar", "writingBar", "proofreadingBar"][index]
+                    x: shares.slice(0, index).reduce((sum, share) => sum + share, 0) * session.width / 100
+                    width: Math.max(0, shares[index] * session.width / 100 - 1)
+                    height: barGroup.height
+                    leftRadius: [4, skin.host.secondLeftRadius, 0][index]
+                    rightRadius: [skin.host.firstRightRadius, skin.host.secondRightRadius, 4][index]
+                    color: Qt.tint(sectionColor, Qt.alpha(Theme.card, 0.7))
+
+                    SectionShape {
                         width: cover.x
                         height: bar.height
-                        radius: bar.radius
-                        color: section.color
+                        leftRadius: bar.leftRadius
+                        rightRadius: width >= bar.width ? bar.rightRadius : 0
+                        color: bar.sectionColor
                     }
                     Item {
                         id: cover
 
-                        objectName: ["first", "mid", "last"][section.index] + "ProgressCoverRect"
+                        objectName: ["first", "mid", "last"][bar.index] + "ProgressCoverRect"
                         anchors.right: parent.right
-                        width: Math.max(0, Math.min(bar.width, (section.modelData.end - skin.host.elapsed) * section.pixelsPerSecond))
+                        width: Math.max(0, Math.min(bar.width, (bar.modelData.end - skin.host.elapsed) * bar.pixelsPerSecond))
                         height: bar.height
                     }
                 }
-                TextLabel {
-                    readonly property var place: skin.tipPlaces[section.index] ?? { x: 0, width: 0, lines: 1 }
-                    readonly property bool running: skin.runningSection === section.index
+            }
+        }
+        Item {
+            objectName: "tipLabelGroup"
+            y: session.height + 3
+            width: session.width
 
-                    objectName: ["first", "mid", "last"][section.index] + "TipLabel"
+            Repeater {
+                model: skin.host.sections
+
+                TextLabel {
+                    required property var modelData
+                    required property int index
+                    readonly property var place: skin.tipPlaces[index] ?? { x: 0, width: 0, lines: 1 }
+                    readonly property bool running: skin.runningSection === index
+
+                    objectName: ["first", "mid", "last"][index] + "TipLabel"
                     x: place.x
-                    y: session.height + 3
                     width: place.width
-                    text: section.modelData.tip
+                    text: modelData.tip
                     font: running ? skin.runningTipFont : skin.tipFont
                     color: running ? skin.host.timeTextColor : Theme.muted
                     // Each tip keeps to the room the row gives it: one line where that fits, else its name
@@ -237,5 +285,10 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The timer lies flat on its card, as the look has it: no shadow to draw.
+    Item {
+        objectName: "dropShadowFilter"
     }
 }

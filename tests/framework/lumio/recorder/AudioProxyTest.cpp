@@ -83,6 +83,42 @@ TEST_F(Recording, WaitsForPermission)
     EXPECT_TRUE(recorder.isRecordEnabled());
 }
 
+TEST_F(Recording, AConnectedMicrophoneHearsEveryBlockAndAMutedOneOpensThePrivacySettings)
+{
+    device.mic.setSilenceLevel(20);
+    device.mic.setRate(8);
+    device.mic.permitted = false;
+    recorder.setMicrophone();
+    EXPECT_EQ(device.mic.silenceLevel(), 20) << "a microphone that may not listen is not connected";
+
+    device.mic.permitted = true;
+    ASSERT_TRUE(recorder.setMicrophone());
+    EXPECT_EQ(device.mic.silenceLevel(), 0);
+    EXPECT_EQ(device.mic.rate(), AudioProxy::MICROPHONE_RATE);
+    EXPECT_EQ(device.mic.privacySettingsShown, 0);
+    recorder.record();
+    device.mic.hear({0.001F});
+    EXPECT_EQ(recorder.samples()->size(), 2);
+
+    device.mic.setMuted(true);
+    EXPECT_FALSE(recorder.setMicrophone());
+    EXPECT_EQ(device.mic.privacySettingsShown, 1);
+}
+
+TEST(Microphone, KeepsBackBlocksBelowItsSilenceLevel)
+{
+    audio::SimulatedMicrophone microphone;
+    QList<QList<float>> heard;
+    QObject::connect(&microphone, &audio::Microphone::samplesCaptured,
+                     [&](const QList<float>& block) { heard.append(block); });
+    microphone.start();
+    microphone.setSilenceLevel(10);
+    microphone.hear({0.05F, -0.09F});
+    microphone.hear({0.05F, -0.2F});
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard.first(), QList<float>({0.05F, -0.2F}));
+}
+
 TEST_F(Recording, PlaysPausesSeeksAndStartsAgainAfterTheEnd)
 {
     recordRamp(44100);
@@ -157,7 +193,7 @@ TEST_F(Recording, SavesOneExactFileAndALateSaveDoesNotCoverNewerSound)
     EXPECT_EQ(decoded.size(), 1.5 * 88200);
     EXPECT_NEAR(support::pitchOf(decoded), 440, 0.5);
 
-    emit adaptor->saveComplete("first.mp3");
+    emit adaptor->recorderEvent({lumio::RecorderEvent::SAVE_COMPLETE, QString("first.mp3")});
     EXPECT_FALSE(recorder.isMap3Saved());
 }
 

@@ -47,6 +47,10 @@ TEST_F(Waveform, DrawsNoBarsForAnEmptyOrTinyBufferAndOneAColumnOtherwise)
     EXPECT_EQ(display.bars().size(), 700);
     EXPECT_EQ(display.bars()[350], QRectF(350, 25, 1, 50));
     EXPECT_EQ(labels(), "0:00 0:12 0:24 0:36 0:48");
+    const QFont font = lumio::WaveformRenderer::axisFont();
+    EXPECT_EQ(font.families().mid(0, 2), QStringList({"Verdana", "Helvetica"}));
+    EXPECT_GT(font.families().size(), 2) << "a system with neither face falls back on the application's";
+    EXPECT_EQ(font.pixelSize(), 9);
 }
 
 TEST_F(Waveform, NeverDrawsTwoBarsInOneColumn)
@@ -90,10 +94,12 @@ TEST_F(Waveform, ZoomsWithinLimitsAndSelectsInEitherDirection)
     EXPECT_EQ(display.leftSample(), 0);
     EXPECT_EQ(display.rightSample(), SECOND);
 
-    lumio::SampleRange selected;
-    QObject::connect(&display, &lumio::WaveformRenderer::select, [&](auto range) { selected = range; });
+    lumio::WaveformRangeEvent selected;
+    QObject::connect(&display, &lumio::WaveformRenderer::select,
+                     [&](const auto& event) { selected = event; });
     display.dragMode = lumio::WaveformRenderer::DragMode::Select;
     drag({350, 50}, {175, 50});
+    EXPECT_EQ(selected.type, lumio::WaveformRangeEvent::SELECT);
     EXPECT_EQ(selected.left, SECOND / 4);
     EXPECT_EQ(selected.right, SECOND / 2);
 }

@@ -201,3 +201,68 @@ TEST_F(ExamTimer, ItsTipsNeverRunTogetherAndTheRunningSectionsTipStandsOut)
         timer->setVisible(false);
     }
 }
+
+TEST_F(ExamTimer, WorksOutItsBarsAndPlacesItsTipsFirstAtTheirSectionsThenApart)
+{
+    make("timerWidth: 420; timerTotalTime: ['60', '1080', '60']");
+    const auto tipX = [this](int section) {
+        return timer->property("sections").toList().at(section).toMap().value("tipX").toReal();
+    };
+    // A new total puts the middle tip at its boundary however near the start, and the last tip, which
+    // would run past the end, against the end.
+    EXPECT_DOUBLE_EQ(tipX(1), 400.0 / 20);
+    EXPECT_DOUBLE_EQ(tipX(2), 400 - QString("Proofreading 00:01:00").size() * 12 * 0.5);
+    timer->moveBoundary(0, 30);
+    EXPECT_DOUBLE_EQ(tipX(1), 400 * 0.15);
+    EXPECT_DOUBLE_EQ(tipX(2), 400 - 100.0);
+
+    for (const auto& [lengths, widths, radii] :
+         {std::tuple(QStringList{"60", "120", "60"}, QList<qreal>{25, 50, 25}, QList<int>{0, 0, 0}),
+          {{"90", "30"}, {75, 25, 0}, {0, 0, 4}},
+          {{"0", "60"}, {0, 100, 0}, {0, 4, 4}},
+          {{"300"}, {100, 0, 0}, {4, 0, 4}}}) {
+        timer->setTimerTotalTime(lengths);
+        tap("startButton");
+        EXPECT_TRUE(sees("progressBar") && sees("progressBarGroup/planningBar") &&
+                    sees("tipLabelGroup/firstTipLabel"));
+        EXPECT_EQ((QList<qreal>{timer->firstRectPercentWidth(), timer->midRectPercentWidth(),
+                                timer->lastRectPercentWidth()}),
+                  widths)
+            << lengths.join(',').toStdString();
+        EXPECT_EQ((QList<int>{timer->property("firstRightRadius").toInt(),
+                              timer->property("secondLeftRadius").toInt(),
+                              timer->property("secondRightRadius").toInt()}),
+                  radii)
+            << lengths.join(',').toStdString();
+        timer->stopTimer();
+    }
+    EXPECT_EQ(timer->initialTimeLabelText(), "00:05:00");
+
+    // Sections that add up to less than nothing leave the total as it was.
+    timer->setTimerTotalTime({"-600", "60"});
+    EXPECT_EQ(timer->totalTime(), 300);
+    EXPECT_EQ(textOf("minsTextInput"), "05");
+}
+
+namespace {
+
+class SkinlessTimer final : public TimerComponent {
+public:
+    SkinlessTimer() { holdSkin(); }
+};
+
+} // namespace
+
+TEST_F(ExamTimer, StoppingWithoutASkinStillSilencesEveryCue)
+{
+    make("timerTotalTime: ['60']; isTimerAutoControl: true; audios: ['start.mp3', '', 'end.mp3']");
+    tap("startButton");
+    ASSERT_TRUE(support::waitUntil([this] { return device.loudspeaker.isSounding(); }));
+
+    auto& skinless = show(new SkinlessTimer);
+    ASSERT_EQ(skinless.skin(), nullptr);
+    skinless.stopTimer();
+    EXPECT_FALSE(device.loudspeaker.isSounding());
+    advance(5s);
+    EXPECT_EQ(timer->currentState(), "startState") << "a cue cut short starts no countdown";
+}

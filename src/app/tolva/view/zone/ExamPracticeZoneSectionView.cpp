@@ -22,7 +22,7 @@ void ExamPracticeZoneSectionView::onCourseChanged()
     if (courseClass() == u"speaking")
         m_tests.swap(cards);
     if (auto* speakingTest = part<SpeakingTestView>("speakingTestView"))
-        speakingTest->setCards(cards);
+        speakingTest->setTestXMLListCollection(cards);
     emit pagesChanged();
 }
 

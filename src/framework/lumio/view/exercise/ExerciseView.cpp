@@ -18,7 +18,10 @@ ExerciseView::ExerciseView()
     tabBarVisible = false;
     setCurrentState("loading");
     listen<textLayout::AudioPlayerEvent>(this, [this](const auto& event) { emit audioPlayed(event.src); });
-    listen<RecorderShowEvent>(this, [this](const auto&) { emit record(); });
+    listen<RecorderEvent>(this, [this](const RecorderEvent& event) {
+        if (event.is(RecorderEvent::SHOW))
+            emit record();
+    });
     base::on(this, &ExerciseView::removedFromStage, this, [this] { stopTimer(); });
 }
 

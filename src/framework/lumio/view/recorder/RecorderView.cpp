@@ -14,6 +14,11 @@ RecorderView::RecorderView()
 {
     setObjectName("recorderView");
     util::StateUtil::addStates(*this, {"minimized", "full", "compare", "progress", "nomic"}, true);
+    connect(this, &RecorderView::currentStateChanged, this, [this] {
+        if (currentState() == u"minimized" || currentState() == u"full")
+            base::assign(this, m_isRecordMinimized, currentState() == u"minimized",
+                         &RecorderView::recordMinimizedChanged);
+    });
 }
 
 WaveformView* RecorderView::recordWaveformView() const
@@ -23,14 +28,22 @@ WaveformView* RecorderView::recordWaveformView() const
 
 void RecorderView::onSkinAttached()
 {
-    const WaveformView* control = recordWaveformView();
-    base::on(control, &WaveformView::minimize, this, [this] { setCurrentState("minimized"); });
-    base::on(control, &WaveformView::maximize, this, [this] { setCurrentState("full"); });
-    base::on(control, &WaveformView::help, this, [this] { openCopyLink("recorderHelpURL"); });
-    base::on(control, &WaveformView::compare, this, [this] {
+    base::on(recordWaveformView(), &WaveformView::recorderEvent, this,
+             [this](const RecorderEvent& event) { onControlEvent(event); });
+}
+
+void RecorderView::onControlEvent(const RecorderEvent& event)
+{
+    if (event.is(RecorderEvent::MINIMIZE)) {
+        setCurrentState("minimized");
+    } else if (event.is(RecorderEvent::MAXIMIZE)) {
+        setCurrentState("full");
+    } else if (event.is(RecorderEvent::HELP)) {
+        openCopyLink("recorderHelpURL");
+    } else if (event.is(RecorderEvent::COMPARE)) {
         setCurrentState("compare");
-        emit compare();
-    });
+        emit recorderEvent({RecorderEvent::COMPARE});
+    }
 }
 
 void RecorderView::showNoMicrophone(const QString& reason)
@@ -63,8 +76,9 @@ void RecorderView::endProgress()
 void RecorderMediator::onRegister()
 {
     ViewMediator::onRegister();
-    on(&view(), &RecorderView::compare, [] {
-        if (auto& data = proxy<DataProxy>(); data.has(DataProxy::LAST_PLAYED_AUDIO))
+    on(&view(), &RecorderView::recorderEvent, [](const RecorderEvent& event) {
+        auto& data = proxy<DataProxy>();
+        if (event.is(RecorderEvent::COMPARE) && data.has(DataProxy::LAST_PLAYED_AUDIO))
             sendNotification(COMPARE_TO, data.getString(DataProxy::LAST_PLAYED_AUDIO));
     });
 

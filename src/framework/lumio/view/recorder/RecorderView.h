@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lumio/view/base/LumioMediator.h"
+#include "framework/lumio/view/recorder/events/RecorderEvents.h"
 
 namespace lumio {
 
@@ -17,6 +18,8 @@ class RecorderView : public lumio::LumioView {
     Q_PROPERTY(QString progressTask MEMBER m_progressTask NOTIFY progressChanged)
     /// From 0 to 1; negative while it is not known.
     Q_PROPERTY(qreal progress MEMBER m_progress NOTIFY progressChanged)
+    /// The record control's compact look, which only "minimized" and "full" change.
+    Q_PROPERTY(bool isRecordMinimized MEMBER m_isRecordMinimized NOTIFY recordMinimizedChanged)
 
 public:
     static constexpr qreal INDETERMINATE = -1;
@@ -33,18 +36,23 @@ public:
     void endProgress();
 
 signals:
-    void compare();
+    /// A copy of the record control's "recorder/compare", for the mediator.
+    void recorderEvent(const lumio::RecorderEvent& event);
     void micDetailsChanged();
     void progressChanged();
+    void recordMinimizedChanged();
 
 protected:
     void onSkinAttached() override;
 
 private:
+    void onControlEvent(const RecorderEvent& event);
+
     QString m_micDetails;
     QString m_progressTask;
     qreal m_progress = 0;
     QString m_stateBeforeProgress;
+    bool m_isRecordMinimized = true;
 };
 
 class RecorderMediator final : public ViewMediator<RecorderView> {

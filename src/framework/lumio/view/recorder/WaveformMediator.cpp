@@ -44,19 +44,31 @@ void WaveformMediator::onRemove()
 
 void WaveformMediator::connectButtons()
 {
-    on(&view(), &WaveformView::record, [this] { onRecord(); });
-    on(&view(), &WaveformView::pause, [this] { audio().pause(); });
-    on(&view(), &WaveformView::stop, [this] { audio().stop(); });
-    on(&view(), &WaveformView::saveMp3, [this] { audio().encodeSamplesToMP3(); });
-    on(&view(), &WaveformView::newWave, [this] { onNewWave(); });
-    on(&view(), &WaveformView::seek, [this](qreal bytes) { audio().seek(static_cast<qsizetype>(bytes)); });
-    on(&view(), &WaveformView::play, [this] {
+    on(&view(), &WaveformView::waveformEvent, [this](const WaveformEvent& event) { onWaveformEvent(event); });
+    on(&view(), &WaveformView::rangeEvent, [this](const WaveformRangeEvent& event) {
+        if (event.is(WaveformRangeEvent::CUT))
+            sendNotification(CUT_WAVEFORM, {event.left, event.right}, view().audioProxyName);
+    });
+}
+
+void WaveformMediator::onWaveformEvent(const WaveformEvent& event)
+{
+    if (event.is(WaveformEvent::RECORD)) {
+        onRecord();
+    } else if (event.is(WaveformEvent::PLAY)) {
         const SampleRange selection = view().waveformRenderer().selection();
         audio().play(selection.left, selection.right);
-    });
-    on(&view(), &WaveformView::cut, [this](qreal left, qreal right) {
-        sendNotification(CUT_WAVEFORM, {left, right}, view().audioProxyName);
-    });
+    } else if (event.is(WaveformEvent::PAUSE)) {
+        audio().pause();
+    } else if (event.is(WaveformEvent::STOP)) {
+        audio().stop();
+    } else if (event.is(WaveformEvent::SAVE_MP3)) {
+        audio().encodeSamplesToMP3();
+    } else if (event.is(WaveformEvent::NEW_WAVE)) {
+        onNewWave();
+    } else if (event.is(WaveformEvent::SEEK)) {
+        audio().seek(static_cast<qsizetype>(view().scrubValue()));
+    }
 }
 
 void WaveformMediator::onRecord()

@@ -19,6 +19,7 @@ public:
 private:
     AudioProxy& audio() const;
     void connectButtons();
+    void onWaveformEvent(const WaveformEvent& event);
     void onRecord();
     void onNewWave();
     void handleOwnNotification(const mvc::Notification& note);

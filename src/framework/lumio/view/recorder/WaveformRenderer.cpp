@@ -190,11 +190,18 @@ void WaveformRenderer::paintWave(QPainter& painter) const
     }
 }
 
-void WaveformRenderer::paintTimeAxis(QPainter& painter) const
+QFont WaveformRenderer::axisFont()
 {
     QFont font;
+    // The application's own faces stay behind the two, for a system that has neither.
+    font.setFamilies(QStringList{"Verdana", "Helvetica"} + QFont().families());
     font.setPixelSize(9);
-    painter.setFont(font);
+    return font;
+}
+
+void WaveformRenderer::paintTimeAxis(QPainter& painter) const
+{
+    painter.setFont(axisFont());
     painter.setPen(Qt::black);
 
     painter.fillRect(QRectF(0, height() - 1, width(), 1), Qt::black);
@@ -250,7 +257,7 @@ void WaveformRenderer::mouseReleaseEvent(QMouseEvent* event)
         const double end = positionOf(event->position().x());
         m_selection = {std::min(m_selection.left, end), std::max(m_selection.left, end)};
         update();
-        emit select(m_selection);
+        emit select({WaveformRangeEvent::SELECT, m_selection.left, m_selection.right});
     }
 }
 

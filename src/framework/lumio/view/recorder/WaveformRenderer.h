@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lumio/RecorderNotifications.h"
+#include "framework/lumio/view/recorder/events/RecorderEvents.h"
 #include "platform/device/Scheduler.h"
 
 #include <QQuickPaintedItem>
@@ -49,6 +50,8 @@ public:
 
     QList<QRectF> bars() const;
     QList<Tick> ticks() const;
+    /// The labels' faces, "Verdana,Helvetica", at 9 pixels.
+    static QFont axisFont();
     void paint(QPainter* painter) override;
 
     double sampleRate = 0;
@@ -57,7 +60,8 @@ public:
     DragMode dragMode = DragMode::Drag;
 
 signals:
-    void select(lumio::SampleRange range);
+    /// At the end of a select gesture.
+    void select(const lumio::WaveformRangeEvent& event);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

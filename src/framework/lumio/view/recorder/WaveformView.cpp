@@ -23,12 +23,25 @@ WaveformView::WaveformView()
     updateState();
     connect(this, &WaveformView::lookChanged, this, &WaveformView::updateState);
     connect(this, &WaveformView::copyChanged, this, &WaveformView::statusChanged);
-    connect(this, &WaveformView::play, this, [this] { setOffersPause(scrubMaximum() > 0); });
-    connect(this, &WaveformView::pause, this, [this] { setOffersPause(false); });
-    connect(this, &WaveformView::seek, this, [this](qreal bytes) {
-        m_scrubValue = bytes;
-        setOffersPause(false);
-    });
+}
+
+void WaveformView::play()
+{
+    setOffersPause(scrubMaximum() > 0);
+    raise(WaveformEvent::PLAY);
+}
+
+void WaveformView::pause()
+{
+    setOffersPause(false);
+    raise(WaveformEvent::PAUSE);
+}
+
+void WaveformView::seek(qreal bytes)
+{
+    m_scrubValue = bytes;
+    setOffersPause(false);
+    raise(WaveformEvent::SEEK);
 }
 
 WaveformRenderer& WaveformView::waveformRenderer()

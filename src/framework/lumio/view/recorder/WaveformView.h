@@ -2,6 +2,7 @@
 
 #include "framework/lumio/RecorderNotifications.h"
 #include "framework/lumio/view/base/LumioView.h"
+#include "framework/lumio/view/recorder/events/RecorderEvents.h"
 #include "platform/device/Scheduler.h"
 
 namespace lumio {
@@ -37,7 +38,7 @@ class WaveformView : public lumio::LumioView {
     Q_PROPERTY(QString savedFileName MEMBER m_savedFileName NOTIFY statusChanged)
     /// For a skin with a scrub bar, in bytes, and with one button for play and pause.
     Q_PROPERTY(qreal scrubMaximum READ scrubMaximum NOTIFY statusChanged)
-    Q_PROPERTY(qreal scrubValue MEMBER m_scrubValue NOTIFY scrubChanged)
+    Q_PROPERTY(qreal scrubValue READ scrubValue NOTIFY scrubChanged)
     Q_PROPERTY(bool offersPause MEMBER m_offersPause NOTIFY scrubChanged)
 
 public:
@@ -64,6 +65,7 @@ public:
     QString mp3FileSizeText() const;
     QString durationText() const;
     qreal scrubMaximum() const;
+    qreal scrubValue() const { return m_scrubValue; }
     /// A scrub bar's value as a clock text.
     Q_INVOKABLE QString scrubText(qreal bytes) const;
 
@@ -73,20 +75,26 @@ public:
     bool isSaveEnabled = true;
     bool isPlatformiPad = false;
 
-signals:
-    // The buttons
-    void record();
+public slots:
+    // The buttons, each of which raises its event.
+    void record() { raise(WaveformEvent::RECORD); }
     void play();
     void pause();
-    void stop();
-    void saveMp3();
-    void newWave();
+    void stop() { raise(WaveformEvent::STOP); }
+    void saveMp3() { raise(WaveformEvent::SAVE_MP3); }
+    void newWave() { raise(WaveformEvent::NEW_WAVE); }
+    /// The scrub bar has moved to `bytes`.
     void seek(qreal bytes);
-    void cut(qreal left, qreal right);
-    void compare();
-    void minimize();
-    void maximize();
-    void help();
+    void compare() { emit recorderEvent({RecorderEvent::COMPARE}); }
+    void minimize() { emit recorderEvent({RecorderEvent::MINIMIZE}); }
+    void maximize() { emit recorderEvent({RecorderEvent::MAXIMIZE}); }
+    void help() { emit recorderEvent({RecorderEvent::HELP, QString("help"), true}); }
+
+signals:
+    void waveformEvent(const lumio::WaveformEvent& event);
+    /// "cut" asks for a range to be cut out.
+    void rangeEvent(const lumio::WaveformRangeEvent& event);
+    void recorderEvent(const lumio::RecorderEvent& event);
 
     void settingsChanged();
     void lookChanged();
@@ -96,6 +104,7 @@ signals:
     void scrubChanged();
 
 private:
+    void raise(const char* type) { emit waveformEvent({type}); }
     QQuickItem* rendererItem() const;
     void updateState();
     void setOffersPause(bool offers);

@@ -40,10 +40,8 @@ TimerComponent::TimerComponent()
 
 void TimerComponent::onSkinAttached()
 {
-    if (m_timerWidth == 0) {
-        m_timerWidth = std::min(696.0, 0.696 * stage().root().width());
-        emit sectionsChanged();
-    }
+    if (m_timerWidth == 0)
+        setTimerWidth(std::min(696.0, 0.696 * stage().root().width()));
     base::on(&stage(), &ui::Stage::tapped, this, [this] {
         if (isOnStage() && !stage().isTextInputFocused())
             commitTypedTime();
@@ -55,8 +53,17 @@ void TimerComponent::setTimerTotalTime(const QStringList& lengths)
     if (lengths.isEmpty() || lengths == m_timerTotalTime)
         return;
     m_timerTotalTime = lengths;
-    m_sections = TimerSections(lengths);
+    // Sections that add up to less than nothing leave the timer as it was.
+    if (TimerSections sections(lengths); sections.isValid())
+        m_sections = sections;
     initializeValue(m_sections.defaultTotal());
+}
+
+void TimerComponent::setTimerWidth(qreal width)
+{
+    m_timerWidth = width;
+    placeTips();
+    emit sectionsChanged();
 }
 
 void TimerComponent::setTimerSectionLabels(const QStringList& labels)
@@ -73,6 +80,8 @@ void TimerComponent::initializeValue(int total)
     m_minsText = twoDigits(total / 60 % 60);
     m_secondsText = twoDigits(total % 60);
     m_isTotalTyped = false;
+    placeTips();
+    computeBars();
     emit sectionsChanged();
     emit fieldsChanged();
     emit timeChanged();
@@ -109,6 +118,7 @@ void TimerComponent::commitTypedTime()
 void TimerComponent::moveBoundary(int boundary, qreal seconds)
 {
     m_sections.moveEnd(boundary, seconds);
+    keepTipsApart();
     emit sectionsChanged();
 }
 
@@ -117,30 +127,69 @@ QString TimerComponent::totalTimeLabelText() const
     return timeText(std::max(0, totalTime() - m_elapsed));
 }
 
+QString TimerComponent::initialTimeLabelText() const
+{
+    return timeText(totalTime());
+}
+
+void TimerComponent::computeBars()
+{
+    const qreal total = std::max(1, totalTime());
+    if (m_sections.count() <= 1) {
+        m_rectPercentWidths = {100, 0, 0};
+        m_firstRightRadius = 4;
+    } else {
+        for (int i = 0; i < TimerSections::MOST_SECTIONS; ++i)
+            m_rectPercentWidths[i] = i < m_sections.count() ? m_sections.length(i) / total * 100 : 0;
+        m_firstRightRadius = 0;
+    }
+    m_secondLeftRadius = m_sections.end(0) == 0 ? 4 : 0;
+    m_secondRightRadius = m_sections.end(1) == totalTime() ? 4 : 0;
+    emit barsChanged();
+}
+
+int TimerComponent::tipFontSize() const
+{
+    const QQuickItem* label = part("lastTipLabel");
+    const int size = label ? label->property("font").value<QFont>().pixelSize() : -1;
+    return size > 0 ? size : 12;
+}
+
+void TimerComponent::placeTips()
+{
+    const qreal row = sliderWidth();
+    const qreal total = std::max(1, totalTime());
+    m_tipX = {0, row * m_sections.start(1) / total, row * m_sections.start(2) / total};
+    // A tip's width, roughly, before it is laid out.
+    const qreal lastWidth = qreal(tip(2).size()) * tipFontSize() * 0.5;
+    if (lastWidth > row - m_tipX[2])
+        m_tipX[2] = row - lastWidth;
+}
+
+void TimerComponent::keepTipsApart()
+{
+    const qreal row = sliderWidth();
+    const qreal total = std::max(1, totalTime());
+    m_tipX[1] = std::max(row * m_sections.start(1) / total, row * FIRST_TIP_SHARE);
+    const qreal last = row * m_sections.start(2) / total;
+    m_tipX[2] =
+        last < row - LAST_TIP_WIDTH ? std::max(last, m_tipX[1] + row * MID_TIP_SHARE) : row - LAST_TIP_WIDTH;
+}
+
 QString TimerComponent::tip(int section) const
 {
     const QString given = QStringList{m_firstTip, m_midTip, m_lastTip}[section];
     return given.isEmpty() ? m_labels[section] + ' ' + timeText(m_sections.length(section)) : given;
 }
 
-qreal TimerComponent::tipX(int section) const
-{
-    if (section == 0 || totalTime() == 0)
-        return 0;
-
-    const qreal row = sliderWidth();
-    const qreal boundary = row * m_sections.start(section) / totalTime();
-    const qreal rightmost = row - LAST_TIP_WIDTH - row * MID_TIP_SHARE * (m_sections.count() - 1 - section);
-    const qreal leftmost = section == 1 ? row * FIRST_TIP_SHARE : tipX(1) + row * MID_TIP_SHARE;
-    return std::min(std::max(boundary, leftmost), rightmost);
-}
-
 QVariant TimerComponent::sectionsForSkin() const
 {
     QVariantList sections;
     for (int i = 0; i < m_sections.count(); ++i) {
-        sections.append(QVariantMap{
-            {"tip", tip(i)}, {"tipX", tipX(i)}, {"start", m_sections.start(i)}, {"end", m_sections.end(i)}});
+        sections.append(QVariantMap{{"tip", tip(i)},
+                                    {"tipX", m_tipX[i]},
+                                    {"start", m_sections.start(i)},
+                                    {"end", m_sections.end(i)}});
     }
     return sections;
 }
@@ -171,6 +220,7 @@ void TimerComponent::startCountdown()
 {
     m_pendingStep.reset();
     m_elapsed = 0;
+    computeBars();
     count();
 }
 
@@ -236,7 +286,8 @@ void TimerComponent::stop()
 void TimerComponent::stopTimer()
 {
     stop();
-    if (skin())
+    // A timer that its screen shows without a skin may still have sounded a cue.
+    if (hasBeenOnStage())
         textLayout::AudioPlayer::stopAllAudio(stage());
 }
 

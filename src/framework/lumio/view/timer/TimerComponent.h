@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <array>
+
 namespace lumio {
 
 /// The exam timer: a countdown of up to three sections, with audio cues. Its states are named after the
@@ -32,7 +34,7 @@ class TimerComponent : public ui::SkinnableComponent {
     // Only the skin reads these.
     Q_PROPERTY(bool isNoPause MEMBER m_isNoPause NOTIFY settingsChanged)
     Q_PROPERTY(bool isPlatformTablet MEMBER m_isPlatformTablet NOTIFY settingsChanged)
-    Q_PROPERTY(qreal timerWidth MEMBER m_timerWidth NOTIFY sectionsChanged)
+    Q_PROPERTY(qreal timerWidth MEMBER m_timerWidth WRITE setTimerWidth NOTIFY sectionsChanged)
     Q_PROPERTY(qreal timerHeight MEMBER m_timerHeight NOTIFY settingsChanged)
     Q_PROPERTY(qreal sliderWidth READ sliderWidth NOTIFY sectionsChanged)
     Q_PROPERTY(qreal sliderHeight READ sliderHeight NOTIFY settingsChanged)
@@ -51,6 +53,14 @@ class TimerComponent : public ui::SkinnableComponent {
     Q_PROPERTY(QVariant sections READ sectionsForSkin NOTIFY sectionsChanged)
     Q_PROPERTY(int elapsed READ elapsed NOTIFY timeChanged)
     Q_PROPERTY(QString totalTimeLabelText READ totalTimeLabelText NOTIFY timeChanged)
+    /// Each section bar's share of the row, in per cent, and the radii that round the row's outer ends and
+    /// leave the joins between bars square. All are worked out at each start.
+    Q_PROPERTY(qreal firstRectPercentWidth READ firstRectPercentWidth NOTIFY barsChanged)
+    Q_PROPERTY(qreal midRectPercentWidth READ midRectPercentWidth NOTIFY barsChanged)
+    Q_PROPERTY(qreal lastRectPercentWidth READ lastRectPercentWidth NOTIFY barsChanged)
+    Q_PROPERTY(int firstRightRadius MEMBER m_firstRightRadius NOTIFY barsChanged)
+    Q_PROPERTY(int secondLeftRadius MEMBER m_secondLeftRadius NOTIFY barsChanged)
+    Q_PROPERTY(int secondRightRadius MEMBER m_secondRightRadius NOTIFY barsChanged)
     /// What the learner types counts once it is committed.
     Q_PROPERTY(QString hoursText READ hoursText WRITE setHoursText NOTIFY fieldsChanged)
     Q_PROPERTY(QString minsText READ minsText WRITE setMinsText NOTIFY fieldsChanged)
@@ -61,10 +71,16 @@ public:
 
     void setTimerTotalTime(const QStringList& lengths);
     void setTimerSectionLabels(const QStringList& labels);
+    void setTimerWidth(qreal width);
 
     int totalTime() const { return m_sections.total(); }
     int elapsed() const { return m_elapsed; }
     QString totalTimeLabelText() const;
+    /// The total as a time text, which a stop shows again.
+    QString initialTimeLabelText() const;
+    qreal firstRectPercentWidth() const { return m_rectPercentWidths[0]; }
+    qreal midRectPercentWidth() const { return m_rectPercentWidths[1]; }
+    qreal lastRectPercentWidth() const { return m_rectPercentWidths[2]; }
     const QString& hoursText() const { return m_hoursText; }
     const QString& minsText() const { return m_minsText; }
     void setHoursText(const QString& text);
@@ -105,6 +121,7 @@ signals:
     void sectionsChanged();
     void timeChanged();
     void fieldsChanged();
+    void barsChanged();
 
 protected:
     void onSkinAttached() override;
@@ -118,10 +135,21 @@ private:
     void complete();
     /// `played` runs when the cue has ended or failed, but not when it was cut short by a stop.
     void playCue(const QString& name, std::function<void()> played);
+    void computeBars();
+    /// Where a new total puts the tips: each at its section's start, the last against the row's end where
+    /// it would not fit after its start.
+    void placeTips();
+    /// Where a moved boundary puts them: kept apart, and the last clear of the row's end.
+    void keepTipsApart();
+    int tipFontSize() const;
     QString tip(int section) const;
-    qreal tipX(int section) const;
 
     TimerSections m_sections;
+    std::array<qreal, TimerSections::MOST_SECTIONS> m_rectPercentWidths{100, 0, 0};
+    int m_firstRightRadius = 4;
+    int m_secondLeftRadius = 0;
+    int m_secondRightRadius = 0;
+    std::array<qreal, TimerSections::MOST_SECTIONS> m_tipX{};
     int m_elapsed = 0;
     device::Timer m_countdown;
     /// Owns the wait for a cue or for the delayed start.

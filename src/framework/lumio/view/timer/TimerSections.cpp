@@ -2,19 +2,25 @@
 
 #include "platform/base/Numbers.h"
 
+#include <cmath>
+
 namespace lumio {
 
 TimerSections::TimerSections(const QStringList& lengths)
 {
     double sum = 0;
     for (const QString& text : lengths.mid(0, MOST_SECTIONS)) {
-        const double length = base::toNumber(text);
-        sum += length >= 0 ? length : qQNaN();
+        sum += base::toNumber(text);
         m_fractions.append(sum);
     }
-    m_defaultTotal = std::max(0, base::roundToInt(sum));
-    for (double& fraction : m_fractions)
-        fraction = m_defaultTotal > 0 ? fraction / sum : 1;
+    m_sum = std::isnan(sum) ? 0 : sum;
+    m_defaultTotal = std::max(0, base::roundToInt(m_sum));
+    // A section shorter than nothing takes none of the row.
+    double before = 0;
+    for (double& fraction : m_fractions) {
+        fraction = m_defaultTotal > 0 ? std::clamp(fraction / sum, before, 1.0) : 1;
+        before = fraction;
+    }
     scaleTo(m_defaultTotal);
 }
 

@@ -11,8 +11,11 @@ public:
     static constexpr int MOST_SECTIONS = 3;
 
     TimerSections() = default;
-    /// A list with a negative length, or one that is no number, gives a total of 0.
+    /// A length that is no number gives a total of 0.
     explicit TimerSections(const QStringList& lengths);
+
+    /// The lengths add up to 0 or more.
+    bool isValid() const { return m_sum >= 0; }
 
     int count() const { return static_cast<int>(m_fractions.size()); }
     int total() const { return m_ends.isEmpty() ? 0 : m_ends.last(); }
@@ -31,6 +34,7 @@ private:
     QList<double> m_fractions;
     QList<int> m_ends;
     int m_defaultTotal = 0;
+    double m_sum = 0;
 };
 
 } // namespace lumio

@@ -13,6 +13,8 @@ Item {
     default property alias recorder: recorderGroup.data
 
     TestPager {
+        id: pager
+
         anchors.horizontalCenter: parent.horizontalCenter
         height: !skin.testing ? skin.height - Theme.smallGap
               : !skin.host.isReflectionShow ? timerGroup.y
@@ -26,6 +28,11 @@ Item {
         delegate: SpeakingTestCardRenderer {
             screen: skin.host
         }
+    }
+    Binding {
+        target: skin.host
+        property: "selectedPageNumber"
+        value: pager.page
     }
 
     Item {

@@ -18,10 +18,10 @@ SpeakingTestView::SpeakingTestView()
     util::StateUtil::addStates(*this, {"normalState", "testState"}, true);
 }
 
-void SpeakingTestView::setCards(const xml::NodeList& cards)
+void SpeakingTestView::setTestXMLListCollection(const xml::NodeList& cards)
 {
     back();
-    m_cards = cards;
+    m_testXMLListCollection = cards;
     emit cardsChanged();
     emit pageToScrollChanged();
 }
@@ -33,17 +33,23 @@ void SpeakingTestView::setExerciseID(const QString& id)
 
 QVariant SpeakingTestView::cards() const
 {
-    return pagesOf(m_cards);
+    return pagesOf(m_testXMLListCollection);
 }
 
 int SpeakingTestView::pageToScroll() const
 {
-    return isDirectLinkStart ? pageOfTest(m_cards, m_exerciseID) : 0;
+    return isDirectLinkStart ? pageOfTest(m_testXMLListCollection, m_exerciseID) : 0;
 }
 
 QString SpeakingTestView::contentPath() const
 {
     return config ? config->paths.content : QString();
+}
+
+QString SpeakingTestView::assetFolder() const
+{
+    return config && copyProvider() ? config->assetFolderFor(copyProvider()->getDefaultLanguageCode())
+                                    : QString();
 }
 
 void SpeakingTestView::onSkinAttached()
@@ -54,7 +60,7 @@ void SpeakingTestView::onSkinAttached()
     base::on(m_timer, &TimerComponent::timerFirstSectionComplete, this, [this] { onPlanningOver(); });
     base::on(m_timer, &TimerComponent::timerComplete, this, [this] { onSpeakingOver(); });
     base::on(m_timer, &TimerComponent::lastAudioComplete, this, [this] {
-        emit flipToReflection();
+        emit flipToReflectionEvent();
         setPhase(Phase::Reflection);
     });
 }
@@ -67,21 +73,25 @@ lumio::WaveformView* SpeakingTestView::waveform() const
 
 void SpeakingTestView::setPhase(Phase phase)
 {
-    setCurrentState(phase == Phase::Choosing ? "normalState" : "testState");
+    setState(phase == Phase::Choosing ? "normalState" : "testState");
     base::assign(this, m_phase, phase, &SpeakingTestView::phaseChanged);
 }
 
 void SpeakingTestView::start(int card)
 {
-    if (m_phase != Phase::Choosing || card < 0 || card >= std::ssize(m_cards))
+    if (m_phase != Phase::Choosing || card < 0 || card >= std::ssize(m_testXMLListCollection))
         return;
 
     textLayout::AudioPlayer::stopAllAudio(stage());
     setExitSpeaking(false);
     m_startedCard = card;
     setPhase(Phase::Planning);
-    emit exerciseSelect(m_cards[card], "href");
-    device().scheduler->nextFrame(this, [this] {
+    emit exerciseSelect(m_testXMLListCollection[card], "href");
+    device().scheduler->nextFrame(this, [this, card] {
+        // The card on show, which is the one that was tapped unless the list has not scrolled to it.
+        const bool isShown =
+            m_selectedPageNumber >= 0 && m_selectedPageNumber < std::ssize(m_testXMLListCollection);
+        m_testXML = m_testXMLListCollection[isShown ? m_selectedPageNumber : card];
         if (m_phase == Phase::Planning && m_timer)
             m_timer->start();
     });
@@ -94,7 +104,7 @@ void SpeakingTestView::onPlanningOver()
         emit recordingAboutToStart();
         control->setRecordHide(false);
         control->isSaveEnabled = false;
-        emit control->record();
+        control->record();
     }
 }
 
@@ -103,7 +113,7 @@ void SpeakingTestView::onSpeakingOver()
     setPhase(Phase::Complete);
     if (lumio::WaveformView* control = waveform()) {
         control->setRecordHide(true);
-        emit control->stop();
+        control->stop();
     }
 }
 
@@ -118,14 +128,19 @@ void SpeakingTestView::back()
     if (m_phase == Phase::Choosing)
         return;
 
+    restTestState();
+    m_startedCard = -1;
+    setPhase(Phase::Choosing);
+}
+
+void SpeakingTestView::restTestState()
+{
     if (m_timer)
         m_timer->stopTimer();
     else
         textLayout::AudioPlayer::stopAllAudio(stage());
     if (m_phase != Phase::Planning && waveform())
         emit recordingDropped();
-    m_startedCard = -1;
-    setPhase(Phase::Choosing);
 }
 
 void SpeakingTestMediator::onRegister()

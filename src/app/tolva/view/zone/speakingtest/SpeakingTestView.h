@@ -31,6 +31,9 @@ class SpeakingTestView : public lumio::LumioView {
     Q_PROPERTY(bool isPlatformTablet MEMBER isPlatformTablet CONSTANT)
     Q_PROPERTY(bool isDirectLinkStart MEMBER isDirectLinkStart CONSTANT)
     Q_PROPERTY(QString contentPath READ contentPath CONSTANT)
+    Q_PROPERTY(QString assetFolder READ assetFolder NOTIFY copyChanged)
+    /// The card on show, which the skin keeps up to date as the list scrolls.
+    Q_PROPERTY(int selectedPageNumber MEMBER m_selectedPageNumber NOTIFY selectedPageNumberChanged)
 
 public:
     enum class Phase { Choosing, Planning, Speaking, Complete, Reflection };
@@ -38,8 +41,11 @@ public:
 
     SpeakingTestView();
 
-    /// Ends a running test.
-    void setCards(const xml::NodeList& cards);
+    /// The cards, one for each exercise of the course's exam practice. Ends a running test.
+    void setTestXMLListCollection(const xml::NodeList& cards);
+    const xml::NodeList& testXMLListCollection() const { return m_testXMLListCollection; }
+    /// The card of the running test.
+    const xml::Node& testXML() const { return m_testXML; }
     QVariant cards() const;
     /// A card's number as the learner reads it: the first card is test 1.
     Q_INVOKABLE static int getSequenceNumber(int card) { return card + 1; }
@@ -50,6 +56,10 @@ public:
     bool isExitSpeaking() const { return m_isExitSpeaking; }
     void setExitSpeaking(bool exit);
     QString contentPath() const;
+    QString assetFolder() const;
+    const common::CopyProvider* getCopyProvider() const { return copyProvider(); }
+    /// Asks for "normalState" or "testState".
+    void setState(const QString& state) { setCurrentState(state); }
 
     /// Chooses the skin with the recorder, so it must be set before the first arrival.
     void setRecordEnabled(bool enabled) { setStyleName(enabled ? "recording" : ""); }
@@ -73,7 +83,9 @@ signals:
     /// A test's recording lives between these two.
     void recordingAboutToStart();
     void recordingDropped();
-    void flipToReflection();
+    /// "flipToReflectionEvent": the card is about to turn to its reflection.
+    void flipToReflectionEvent();
+    void selectedPageNumberChanged();
     void cardsChanged();
     void pageToScrollChanged();
     void phaseChanged();
@@ -88,8 +100,12 @@ private:
     void setPhase(Phase phase);
     void onPlanningOver();
     void onSpeakingOver();
+    /// Silences the test, stops its timer and drops its recording.
+    void restTestState();
 
-    xml::NodeList m_cards;
+    xml::NodeList m_testXMLListCollection;
+    xml::Node m_testXML;
+    int m_selectedPageNumber = 0;
     QString m_exerciseID;
     Phase m_phase = Phase::Choosing;
     int m_startedCard = -1;

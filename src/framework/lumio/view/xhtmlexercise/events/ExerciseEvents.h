@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/lumio/view/recorder/events/RecorderEvents.h"
 #include "framework/lumio/vo/ExerciseRequests.h"
 
 #include <variant>
@@ -39,8 +40,6 @@ struct ImageEvent {
 struct DictionaryEvent {
     QString word;
 };
-
-struct RecorderShowEvent {};
 
 /// Bubbles from the render flow of `flowElement`. Any class but "correct" and "incorrect" takes its icon
 /// away.

@@ -53,7 +53,7 @@ void RecorderButtonBehaviour::bind()
         if (qobject_cast<textLayout::FloatableTextFlow*>(element))
             element = element->getFirstLeaf();
         if (element)
-            onClick(*element, [this] { dispatch(RecorderShowEvent()); });
+            onClick(*element, [this] { dispatch(RecorderEvent{RecorderEvent::SHOW, {}, true}); });
         else if (isInSection(node))
             logger.error("Unable to bind a recorder button to {0}, which is not shown",
                          node.shallowClone().toXmlString());
