@@ -43,6 +43,24 @@ TEST_F(Windows, OneWindowFollowsTheAnswersAndKeepsItsPlace)
     EXPECT_EQ(noteText(), "");
 }
 
+TEST_F(Windows, TheTitleBarKeepsItsColoursWhereTheDocumentGivesNone)
+{
+    openOwn(R"(<questions><MultipleChoiceQuestion>
+               <answer source="wrong" correct="false"><feedback source="why"/></answer>
+               <answer source="right" correct="true"><feedback source="why"/></answer>
+               </MultipleChoiceQuestion></questions>)",
+            R"(<section id="body"><p><span id="wrong">Wrong</span> <span id="right">Right</span></p></section>
+               <div id="why"><p>Because.</p></div>)",
+            ".titlebar.incorrect { opacity: 0.8; }"
+            ".titlebar.correct { background-color: #000000; color: transparent !important; opacity: 0; }");
+    tapNodeAndSettle("wrong");
+    tapNodeAndSettle("right");
+    EXPECT_EQ(title(), "That’s right");
+    EXPECT_EQ(window().styles()["popUpBarColor"], QColor("#BE2A2A"));
+    EXPECT_EQ(window().styles()["popUpBarTextColor"], QColor("#FFFFFF"));
+    EXPECT_EQ(window().styles()["popUpBarAlpha"], 0.8);
+}
+
 /// WCAG's contrast ratio.
 double contrast(const QColor& first, const QColor& second)
 {
@@ -146,6 +164,25 @@ TEST_F(Windows, ABubbleStandsOverItsAnswerUntilTheNextTap)
     EXPECT_NEAR(centreOf(bubble).x() - pointOf("q1").x(), 0, 5);
     tapAt({900, 600});
     EXPECT_EQ(noteText(), "");
+}
+
+TEST_F(Windows, ABubbleThatWaitsTakesTheLaterAnswerAndKeepsItsTime)
+{
+    openOwn(R"(<questions>
+               <MultipleChoiceQuestion><answer source="one" correct="true"><smallFeedback source="tip1"/></answer>
+               </MultipleChoiceQuestion>
+               <MultipleChoiceQuestion><answer source="two" correct="true"><smallFeedback source="tip2"/></answer>
+               </MultipleChoiceQuestion></questions>)",
+            R"(<section id="body"><p><span id="one">One</span></p><p>&#160;</p><p>&#160;</p>
+               <p><span id="two">Two</span></p></section>
+               <div id="tip1"><p>First</p></div><div id="tip2"><p>Second</p></div>)");
+    tapNode("one");
+    advance(60ms);
+    tapNode("two");
+    advance(40ms);
+    ASSERT_TRUE(sees("smallFeedbackContainer")) << "shown 100 ms after the first answer";
+    EXPECT_EQ(noteText(), "Second");
+    EXPECT_NEAR(centreOf(item("smallFeedbackContainer")).y() - pointOf("two").y(), -40, 5);
 }
 
 TEST_F(Windows, HintsAndTheDictionaryNeedTheControlKey)
