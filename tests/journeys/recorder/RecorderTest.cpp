@@ -4,6 +4,7 @@
 #include "framework/lumio/view/recorder/RecorderView.h"
 #include "framework/lumio/view/recorder/WaveformRenderer.h"
 #include "platform/audio/SystemMicrophone.h"
+#include "platform/ui/TitleWindow.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PrivateSoundServer.h"
@@ -88,6 +89,15 @@ TEST_F(Recorder, RecordsComparesAndSavesWithoutOverwriting)
     screenshot("recorder-minimised");
     tap("newButton");
     EXPECT_TRUE(recording().samples()->isEmpty()) << "a saved recording is cleared without a question";
+}
+
+TEST_F(Recorder, TheWindowIsCalledRecorderInEveryLanguage)
+{
+    device.runtime.language = "zh-CN";
+    launch();
+    openSpeakingExercise();
+    EXPECT_EQ(view<ui::TitleWindow>()->title(), "Recorder");
+    EXPECT_TRUE(sees("text=Recorder"));
 }
 
 TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)
