@@ -190,5 +190,18 @@ TEST_F(Home, TheShortcutIsLockedWithItsTestItsUnitOrItsCourse)
     EXPECT_EQ(scoredUids(), QStringList{"52.1.2.3"});
 }
 
+TEST_F(Home, TheShortcutOpensTheTestOfTheLastReadingCourse)
+{
+    serveMenu(R"(<course id="1" class="reading"><unit id="2" class="exam-practice">
+          <exercise id="3" href="first.pdf"/></unit></course>
+        <course id="5" class="reading"><unit id="6" class="practice-zone"/><unit id="7" class="exam-practice">
+          <exercise id="8" href="last.pdf"/><exercise id="9" href="later.pdf"/></unit></course>
+        <course id="10" class="writing"><unit id="11" class="exam-practice">
+          <exercise id="12" href="writing.pdf"/></unit></course>)");
+    signIn();
+    tap("practiceTestButton");
+    EXPECT_EQ(scoredUids(), QStringList{"52.5.7.8"});
+}
+
 } // namespace
 } // namespace tolva

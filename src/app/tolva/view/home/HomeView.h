@@ -45,7 +45,7 @@ protected:
 
 private:
     QString examNotice(const QDateTime& examDate) const;
-    /// The exercise that the practice-test button opens; null when the reading course has none.
+    /// The exercise that the practice-test button opens; null when the last reading course has none.
     xml::Node practiceTestButtonData() const;
 
     QString m_fullName;
