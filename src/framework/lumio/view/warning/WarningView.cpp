@@ -33,15 +33,14 @@ QString WarningView::losingAnswer() const
 /// The mediator has connected by now, so it acts before the window closes.
 void WarningView::onSkinAttached()
 {
-    for (const auto answer : {&WarningView::yes, &WarningView::no})
-        base::on(this, answer, this, [this] { dispatch(*this, ui::CloseEvent()); });
+    base::on(this, &WarningView::answered, this, [this] { dispatch(*this, ui::CloseEvent()); });
 }
 
 void WarningMediator::onRegister()
 {
     ViewMediator::onRegister();
-    on(&view(), &WarningView::yes, [this] { onYes(); });
-    on(&view(), &WarningView::no, [this] { onNo(); });
+    on(&view(), &WarningView::answered,
+       [this](const WarningEvent& event) { event.type == WarningEvent::YES ? onYes() : onNo(); });
 }
 
 void WarningMediator::onYes()

@@ -5,6 +5,14 @@
 
 namespace lumio {
 
+/// The learner's answer to a warning, which the view raises on itself before its window closes.
+struct WarningEvent {
+    static constexpr QLatin1StringView YES{"yes"};
+    static constexpr QLatin1StringView NO{"no"};
+
+    QString type;
+};
+
 /// Asks before the learner loses work; the mediator carries out the answer, and then the window closes.
 class WarningView : public lumio::LumioView {
     Q_OBJECT
@@ -23,9 +31,11 @@ public:
     QString type;
     DataLossWarning body;
 
+    Q_INVOKABLE void yes() { emit answered({WarningEvent::YES}); }
+    Q_INVOKABLE void no() { emit answered({WarningEvent::NO}); }
+
 signals:
-    void yes();
-    void no();
+    void answered(const lumio::WarningEvent& event);
 
 protected:
     void onSkinAttached() override;
