@@ -284,7 +284,7 @@ TEST_F(Windows, AFrameWithoutABorderCanLeaveAGapAroundItsContents)
         const qreal width = background.parentItem()->width();
         EXPECT_EQ(QRectF(background.x(), background.y(), background.width(), 1),
                   QRectF(gap, gap, width - 2 * gap, 1));
-        EXPECT_EQ(content.x() + content.width(), width - gap);
+        EXPECT_EQ(content.mapToItem(background.parentItem(), {content.width(), 0}).x(), width - gap);
         EXPECT_FALSE(sees("warningTitleWindow/border"));
     }
 }
