@@ -272,6 +272,33 @@ TEST_F(Windows, TheWarningAboutChangesTakesItsOwnTextAndAction)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Windows, TheWarningTakesItsShareOfTheScreenAndItsAnswersShowWhereThePointerIs)
+{
+    pointer = Pointer::Mouse;
+    signIn();
+    resize(1280, 800);
+    send({LXNotifications::WARN_DATA_LOSS, {{}, "Discard?", [] {}}, DataLossWarning::CHANGES_NOT_SAVED});
+    EXPECT_EQ(item("warningTitleWindow/contentGroup").childItems().value(0)->size(), QSizeF(640, 360));
+    screenshot("warning-1280");
+
+    for (const auto& [answer, icon] : {std::pair{"yesButton", "WarningTick"}, {"noButton", "WarningCross"}}) {
+        const QQuickItem& button = item(answer);
+        const QQuickItem& fill = item(QString(answer) + "/fill");
+        EXPECT_TRUE(sees(QString(answer) + "/" + icon));
+        EXPECT_EQ(item(QString(answer) + "/iconDisplay").opacity(), 1);
+        moveTo(centreOf(button));
+        EXPECT_EQ(item(QString(answer) + "/iconDisplay").opacity(), 0.8);
+        const QColor over = fill.property("color").value<QColor>();
+        press(centreOf(button));
+        EXPECT_LT(fill.property("color").value<QColor>().lightness(), over.lightness())
+            << "pressed shades darker";
+        moveTo({5, 5});
+        release({5, 5});
+    }
+    resize(1024, 768);
+    EXPECT_EQ(item("warningTitleWindow/contentGroup").childItems().value(0)->size(), QSizeF(512, 345.6));
+}
+
 TEST_F(Windows, AFrameWithoutABorderCanLeaveAGapAroundItsContents)
 {
     signIn();

@@ -3,6 +3,7 @@
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/RecorderNotifications.h"
 #include "framework/lumio/model/ExerciseProxy.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/TitleWindow.h"
 
 namespace lumio {
@@ -28,6 +29,21 @@ QString WarningView::losingAnswer() const
         type == DataLossWarning::RECORDING_NOT_SAVED)
         return "yesButton";
     return {};
+}
+
+QSizeF WarningView::bodySize() const
+{
+    if (!isOnStage())
+        return {280, 80};
+    const QQuickItem& space = stage().root();
+    return {std::max(280.0, space.width() * 0.5), std::max(80.0, space.height() * 0.45)};
+}
+
+void WarningView::onAddedToStage()
+{
+    for (const auto change : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        base::on(&stage().root(), change, this, [this] { emit bodySizeChanged(); });
+    emit bodySizeChanged();
 }
 
 /// The mediator has connected by now, so it acts before the window closes.

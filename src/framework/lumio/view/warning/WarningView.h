@@ -19,6 +19,8 @@ class WarningView : public lumio::LumioView {
     QML_ELEMENT
     Q_PROPERTY(QString message READ message NOTIFY copyChanged)
     Q_PROPERTY(QString losingAnswer READ losingAnswer CONSTANT)
+    /// Half the width and 45 % of the height of the stage, and never less than 280 by 80.
+    Q_PROPERTY(QSizeF bodySize READ bodySize NOTIFY bodySizeChanged)
 
 public:
     /// Empty for an unknown type.
@@ -26,6 +28,7 @@ public:
     /// The button whose answer lets the held action go through and so throws the work away: "yesButton",
     /// or "noButton" where yes shows the unseen feedback first; empty where neither loses anything.
     QString losingAnswer() const;
+    QSizeF bodySize() const;
 
     /// Set both before the view reaches the stage. The type is one of `DataLossWarning`'s.
     QString type;
@@ -36,9 +39,11 @@ public:
 
 signals:
     void answered(const lumio::WarningEvent& event);
+    void bodySizeChanged();
 
 protected:
     void onSkinAttached() override;
+    void onAddedToStage() override;
 };
 
 class WarningMediator final : public ViewMediator<WarningView> {
