@@ -140,6 +140,29 @@ TEST_F(Home, OnTheProfileTheExamLogoStands25FromTheLeftEdgeAndAlone)
     screenshot("profile-title");
 }
 
+TEST_F(Home, TheTabsDrawTheirIconsFromTheFirstDisplayAndLogoutShowsWhereThePointerIs)
+{
+    pointer = Pointer::Mouse;
+    signIn();
+    for (const auto& [tab, icon] : {std::pair{"homeViewNavigatorTab", "HomeIcon"},
+                                    {"myProgressViewNavigatorTab", "MyProgressIcon"},
+                                    {"myProfileViewNavigatorTab", "MyProfileIcon"},
+                                    {"helpViewNavigatorTab", "HelpIcon"},
+                                    {"creditsViewNavigatorTab", "CreditsIcon"},
+                                    {"moreViewNavigatorTab", "MoreIcon"},
+                                    {"candidatesViewNavigatorTab", "CandidatesIcon"}})
+        EXPECT_TRUE(sees(QString(tab) + "/" + icon)) << tab;
+    EXPECT_EQ(item("homeViewNavigatorTab/HomeIcon").property("color"), QColor("#FFFFFF"))
+        << "the selected tab's icon is white on navy";
+
+    const QQuickItem& logout = item("homeViewNavigatorButton2");
+    EXPECT_EQ(logout.property("skinState"), "up");
+    const QColor up = logout.property("fill").value<QColor>();
+    moveTo(centreOf(logout));
+    EXPECT_EQ(logout.property("skinState"), "over");
+    EXPECT_LT(logout.property("fill").value<QColor>().lightness(), up.lightness());
+}
+
 TEST_F(Home, TheChineseInterfaceSetsTheVideoTipInACalloutOfItsOwn)
 {
     editConfig("tablet|Android", "browser");
