@@ -163,6 +163,22 @@ TEST_F(Home, TheTabsDrawTheirIconsFromTheFirstDisplayAndLogoutShowsWhereThePoint
     EXPECT_LT(logout.property("fill").value<QColor>().lightness(), up.lightness());
 }
 
+TEST_F(Home, ASkinThatHoldsTheIntroductionAndTheNoProgressLabelsHasThemFilled)
+{
+    signIn();
+    HomeView& home = *view<HomeView>();
+    for (const char* name : {"noProgressText", "colorBarIntroLabel"}) {
+        auto* label = new QQuickItem(home.skin());
+        label->setObjectName(name);
+    }
+    home.findNewParts();
+    home.onViewCreationComplete();
+    EXPECT_EQ(home.part("noProgressText")->property("text"),
+              "You have not started a skill yet. Pick one to begin.");
+    EXPECT_EQ(home.part("colorBarIntroLabel")->property("text"),
+              "Each bar shows how much of its skill you have done.");
+}
+
 TEST_F(Home, TheChineseInterfaceSetsTheVideoTipInACalloutOfItsOwn)
 {
     editConfig("tablet|Android", "browser");

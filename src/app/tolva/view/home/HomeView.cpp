@@ -37,6 +37,15 @@ QString HomeView::examNotice(const QDateTime& examDate) const
         .join(' ');
 }
 
+void HomeView::onViewCreationComplete()
+{
+    ScreenView::onViewCreationComplete();
+    for (const char* name : {"noProgressText", "colorBarIntroLabel"}) {
+        if (QQuickItem* label = part(name))
+            label->setProperty("text", copy(name));
+    }
+}
+
 void HomeView::updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>&)
 {
     for (CourseBarRenderer* bar : findChildren<CourseBarRenderer*>())

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE void downloadStudyPlanner() const { openCopyLink("studyPlannerFVDownloadLink"); }
     Q_INVOKABLE void rate() const;
 
+    /// Gives the labels that a skin may hold, `noProgressText` and `colorBarIntroLabel`, their texts.
+    void onViewCreationComplete() override;
+
 signals:
     void courseSelect(const xml::Node& course);
     void exerciseSelect(const xml::Node& exercise, const QString& attribute);
