@@ -179,6 +179,37 @@ TEST_F(Home, ASkinThatHoldsTheIntroductionAndTheNoProgressLabelsHasThemFilled)
               "Each bar shows how much of its skill you have done.");
 }
 
+TEST_F(Home, ACourseCardShadesDarkerUnderThePointerAndPressesItsLinesIn)
+{
+    pointer = Pointer::Mouse;
+    signIn();
+    for (const char* part : {"dropShadowFilter", "captionLabel", "studyPlannerBackground"})
+        EXPECT_NE(find(part), nullptr) << part;
+    const QQuickItem& card = item("readingCourseButton");
+    const auto lightness = [this](const char* part) {
+        return item(QString("readingCourseButton/") + part).property("color").value<QColor>().lightness();
+    };
+    for (const char* layer : {"shadow", "lowlight", "highlight", "border"})
+        EXPECT_TRUE(sees(QString("readingCourseButton/") + layer)) << layer;
+    const int up = lightness("fill");
+    EXPECT_TRUE(sees("readingCourseButton/highlightStroke"));
+    EXPECT_FALSE(sees("readingCourseButton/hldownstroke1"));
+
+    moveTo(centreOf(card));
+    const int over = lightness("fill");
+    EXPECT_LT(over, up);
+    EXPECT_EQ(item("readingCourseButton/taglineDisplay").opacity(), 0.9);
+    EXPECT_EQ(item("readingCourseButton/arrowDisplay").opacity(), 0.9);
+
+    press(centreOf(card));
+    EXPECT_LT(lightness("fill"), over);
+    EXPECT_TRUE(sees("readingCourseButton/hldownstroke1") && sees("readingCourseButton/hldownstroke2"));
+    EXPECT_FALSE(sees("readingCourseButton/highlightStroke"));
+    screenshot("course-card-pressed");
+    moveTo({5, 700});
+    release({5, 700});
+}
+
 TEST_F(Home, TheChineseInterfaceSetsTheVideoTipInACalloutOfItsOwn)
 {
     editConfig("tablet|Android", "browser");
