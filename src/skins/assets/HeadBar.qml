@@ -7,6 +7,7 @@ import Bandwise.Skins
 Item {
     id: bar
 
+    objectName: "HeadBar"
     implicitWidth: 429.6
     implicitHeight: 74.6665
 
