@@ -27,11 +27,12 @@ BaseButton {
         radius: control.radius
         color: Qt.alpha(Theme.navy, 0.06)
     }
-    Rectangle {
+    Card {
         objectName: "fill"
         anchors.fill: parent
         radius: control.radius
         color: Qt.darker(Theme.card, control.shade)
+        border.width: 0
     }
     CornerBox {
         objectName: "lowlight"
