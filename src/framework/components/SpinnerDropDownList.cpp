@@ -7,7 +7,24 @@
 
 namespace components {
 
-SpinnerDropDownList::SpinnerDropDownList()
+SpinnerDropDownController::SpinnerDropDownController(SpinnerDropDownList& list) : QObject(&list), m_list(list)
+{
+}
+
+bool SpinnerDropDownController::press(QPointF point)
+{
+    const auto contains = [&](const QQuickItem* item) {
+        return item && item->isVisible() &&
+               item->mapRectToItem(&m_list.stage().root(), item->boundingRect()).contains(point);
+    };
+    if (contains(&m_list))
+        return true;
+    if (std::ranges::none_of(hitAreas, contains))
+        m_list.closeDropDown();
+    return false;
+}
+
+SpinnerDropDownList::SpinnerDropDownList() : m_controller(new SpinnerDropDownController(*this))
 {
     base::on(this, &QQuickItem::enabledChanged, this, [this] { closeDropDown(); });
     base::on(this, &QQuickItem::visibleChanged, this, [this] { closeDropDown(); });

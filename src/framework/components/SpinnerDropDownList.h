@@ -5,6 +5,30 @@
 namespace components {
 
 class PatchedSpinnerList;
+class SpinnerDropDownList;
+
+/// Decides what a press does while the pop-up of a `SpinnerDropDownList` is open. Presses on the spinner
+/// itself stay with the spinner and never come here.
+class SpinnerDropDownController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each SpinnerDropDownList makes its own")
+
+public:
+    explicit SpinnerDropDownController(SpinnerDropDownList& list);
+
+    /// Items that count as part of the drop-down, so that a press on them leaves it open.
+    QList<QPointer<QQuickItem>> hitAreas;
+
+    /// A press at `point` of the stage's root. On the list it is the open button's, which closes the pop-up
+    /// as it is released, and true comes back: the press must not go on to open the list again. On a hit
+    /// area it goes on to that area and leaves the pop-up open; anywhere else it closes the pop-up and goes
+    /// on to what it hit.
+    Q_INVOKABLE bool press(QPointF point);
+
+private:
+    SpinnerDropDownList& m_list;
+};
 
 /// A drop-down list of texts whose pop-up is a wheel of rows. Users keep what each row stands for by its
 /// index.
@@ -15,6 +39,7 @@ class SpinnerDropDownList : public ui::SkinnableComponent {
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedItem READ selectedItem NOTIFY selectionChanged)
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY openChanged)
+    Q_PROPERTY(components::SpinnerDropDownController* controller READ controller CONSTANT)
 
 public:
     SpinnerDropDownList();
@@ -28,6 +53,8 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
     QString selectedItem() const { return m_items.value(m_selectedIndex); }
+
+    SpinnerDropDownController* controller() const { return m_controller; }
 
     bool isOpen() const { return m_spinner != nullptr; }
     Q_INVOKABLE void openDropDown();
@@ -50,6 +77,7 @@ private:
     QStringList m_items;
     int m_selectedIndex = -1;
     QPointer<PatchedSpinnerList> m_spinner;
+    SpinnerDropDownController* m_controller;
 };
 
 /// The open pop-up of a `SpinnerDropDownList`. It covers the stage, so that it sees every press.

@@ -16,6 +16,8 @@ class ViewNavigator : public ui::SkinnableComponent {
     Q_PROPERTY(QString label MEMBER m_label NOTIFY tabChanged)
     /// The name of the tab's icon.
     Q_PROPERTY(QString icon MEMBER m_icon NOTIFY tabChanged)
+    /// A drawing that the tab shows as its icon, in place of the named one; null for none.
+    Q_PROPERTY(QQuickItem* iconGraphic MEMBER m_iconGraphic NOTIFY tabChanged)
     Q_PROPERTY(int length READ length NOTIFY stackChanged)
     Q_PROPERTY(QQuickItem* navigationContent MEMBER m_navigationContent NOTIFY barsChanged)
     Q_PROPERTY(QQuickItem* titleContent MEMBER m_titleContent NOTIFY barsChanged)
@@ -100,6 +102,7 @@ private:
     QPointer<QQuickItem> m_tabBar;
     QString m_label;
     QString m_icon;
+    QPointer<QQuickItem> m_iconGraphic;
     QQuickItem* m_navigationContent = nullptr;
     QQuickItem* m_titleContent = nullptr;
     QQuickItem* m_actionContent = nullptr;

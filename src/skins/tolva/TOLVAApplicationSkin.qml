@@ -17,11 +17,15 @@ Item {
 
     // The sign-in card is centred in the 484 pixels on the right, or in the whole of a narrow window.
     QuorvaneLoginLogo {
+        objectName: "QuorvaneLoginLogo"
+        width: 84
+        height: 24
         x: (skin.width >= 900 ? skin.width - 242 : skin.width / 2) - width / 2
         y: skin.height - 76
         visible: skin.host.currentState === "login"
     }
     GreyCirclesLogin {
+        objectName: "GreyCirclesLogin"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: skin.host.currentState === "login"

@@ -64,6 +64,11 @@ Scroller {
         }
     }
 
+    // The home screen casts no shadow: its cards stand flat on the paper, so the filter draws nothing.
+    Item {
+        objectName: "dropShadowFilter"
+    }
+
     component CourseCard: CourseButtonSkin {
         id: card
 
@@ -133,6 +138,13 @@ Scroller {
             spacing: 6
 
             TextLabel {
+                objectName: "captionLabel"
+                text: skin.host.copy("homePracticeTestTag")
+                font: Theme.label
+                color: Theme.readingExamPracticeDarkColor
+                wrapMode: Text.NoWrap
+            }
+            TextLabel {
                 objectName: "indexLabel"
                 text: "1"
                 font: Theme.typeStyle(13, Font.Bold)
@@ -169,7 +181,15 @@ Scroller {
             anchors.margins: Theme.largeGap
             spacing: Theme.largeGap
 
-            Picture { implicitWidth: 80; implicitHeight: 80; path: "tolva/home/assets/studyPlanner.svg" }
+            Rectangle {
+                objectName: "studyPlannerBackground"
+                implicitWidth: 80
+                implicitHeight: 80
+                radius: Theme.buttonRadius
+                color: Theme.mist
+
+                Picture { anchors.fill: parent; path: "tolva/home/assets/studyPlanner.svg" }
+            }
 
             Column {
                 Layout.fillWidth: true

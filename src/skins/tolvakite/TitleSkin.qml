@@ -40,7 +40,7 @@ Rectangle {
 
             objectName: "homeViewNavigator"
             label: skin.host.copy("Home")
-            icon: "home"
+            iconGraphic: HomeIcon {}
             navigationContent: length > 1 && skin.host.currentState !== "exercise" ? backButton : null
             titleContent: sections.selectedNavigator === home ? skin.header : null
             actionContent: LogoutButtonSkin {
@@ -50,12 +50,12 @@ Rectangle {
             }
         }
 
-        Section { objectName: "myProgressViewNavigator"; label: skin.host.copy("myProgress"); icon: "insert_chart" }
-        Section { objectName: "myProfileViewNavigator"; label: skin.host.copy("myProfile"); icon: "person" }
-        Section { objectName: "helpViewNavigator"; label: skin.host.copy("Help"); icon: "help" }
-        Section { objectName: "creditsViewNavigator"; label: skin.host.copy("credits"); icon: "copyright" }
-        Section { objectName: "moreViewNavigator"; label: skin.host.copy("more"); icon: "apps" }
-        Section { objectName: "candidatesViewNavigator"; label: skin.host.copy("Candidates"); icon: "video_library" }
+        Section { objectName: "myProgressViewNavigator"; label: skin.host.copy("myProgress"); iconGraphic: MyProgressIcon {} }
+        Section { objectName: "myProfileViewNavigator"; label: skin.host.copy("myProfile"); iconGraphic: MyProfileIcon {} }
+        Section { objectName: "helpViewNavigator"; label: skin.host.copy("Help"); iconGraphic: HelpIcon {} }
+        Section { objectName: "creditsViewNavigator"; label: skin.host.copy("credits"); iconGraphic: CreditsIcon {} }
+        Section { objectName: "moreViewNavigator"; label: skin.host.copy("more"); iconGraphic: MoreIcon {} }
+        Section { objectName: "candidatesViewNavigator"; label: skin.host.copy("Candidates"); iconGraphic: CandidatesIcon {} }
     }
 
     ZoneLayout {

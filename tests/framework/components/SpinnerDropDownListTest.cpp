@@ -48,6 +48,20 @@ TEST_F(Spinner, DismissingItUnansweredSelectsNothing)
     EXPECT_EQ(changes, QStringList({"", "", ""}));
 }
 
+TEST_F(Spinner, APressOnAnAreaThatBelongsToTheListLeavesItOpen)
+{
+    auto& area = show(new QQuickItem);
+    area.setPosition({500, 500});
+    area.setSize({80, 80});
+    list.controller()->hitAreas.append(&area);
+    open();
+    tapAt({540, 540});
+    EXPECT_TRUE(list.isOpen());
+    tapAt({640, 540});
+    EXPECT_FALSE(list.isOpen());
+    EXPECT_EQ(changes, QStringList{""});
+}
+
 TEST_F(Spinner, ATapCentresARowAndATapOnTheCentredRowPicksIt)
 {
     open();

@@ -40,12 +40,12 @@ void ExerciseTest::open(const QString& itemId, const QString& attribute)
     advance(1s);
 }
 
-void ExerciseTest::openOwn(const QString& model, const QString& sections)
+void ExerciseTest::openOwn(const QString& model, const QString& sections, const QString& styles)
 {
     server.serve("reading/gardens-in-the-sky.xml",
-                 ("<html><head><link rel='stylesheet' href='../css/exercises.css'/>"
-                  "<script id='model' type='application/xml'>" +
-                  model + "</script></head><body class='reading'>" + sections + "</body></html>")
+                 ("<html><head><link rel='stylesheet' href='../css/exercises.css'/><style>" + styles +
+                  "</style><script id='model' type='application/xml'>" + model +
+                  "</script></head><body class='reading'>" + sections + "</body></html>")
                      .toUtf8());
     open("1301");
 }

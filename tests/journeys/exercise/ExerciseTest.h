@@ -12,8 +12,9 @@ class ExerciseTest : public support::AppTest {
 protected:
     /// Signs in if need be, and opens the menu item with that id from its zone.
     void open(const QString& itemId, const QString& attribute = {});
-    /// Opens an exercise of the test's own, under the sample's style sheet, in place of item 1301.
-    void openOwn(const QString& model, const QString& sections);
+    /// Opens an exercise of the test's own, under the sample's style sheet and then `styles`, in place of
+    /// item 1301.
+    void openOwn(const QString& model, const QString& sections, const QString& styles = {});
     /// Opens one of the exercises in plain/, which an author wrote without the course style sheet, in place
     /// of item 1301.
     void openPlain(const QString& name);

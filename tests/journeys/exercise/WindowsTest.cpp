@@ -43,6 +43,24 @@ TEST_F(Windows, OneWindowFollowsTheAnswersAndKeepsItsPlace)
     EXPECT_EQ(noteText(), "");
 }
 
+TEST_F(Windows, TheTitleBarKeepsItsColoursWhereTheDocumentGivesNone)
+{
+    openOwn(R"(<questions><MultipleChoiceQuestion>
+               <answer source="wrong" correct="false"><feedback source="why"/></answer>
+               <answer source="right" correct="true"><feedback source="why"/></answer>
+               </MultipleChoiceQuestion></questions>)",
+            R"(<section id="body"><p><span id="wrong">Wrong</span> <span id="right">Right</span></p></section>
+               <div id="why"><p>Because.</p></div>)",
+            ".titlebar.incorrect { opacity: 0.8; }"
+            ".titlebar.correct { background-color: #000000; color: transparent !important; opacity: 0; }");
+    tapNodeAndSettle("wrong");
+    tapNodeAndSettle("right");
+    EXPECT_EQ(title(), "That’s right");
+    EXPECT_EQ(window().styles()["popUpBarColor"], QColor("#BE2A2A"));
+    EXPECT_EQ(window().styles()["popUpBarTextColor"], QColor("#FFFFFF"));
+    EXPECT_EQ(window().styles()["popUpBarAlpha"], 0.8);
+}
+
 /// WCAG's contrast ratio.
 double contrast(const QColor& first, const QColor& second)
 {
@@ -148,6 +166,25 @@ TEST_F(Windows, ABubbleStandsOverItsAnswerUntilTheNextTap)
     EXPECT_EQ(noteText(), "");
 }
 
+TEST_F(Windows, ABubbleThatWaitsTakesTheLaterAnswerAndKeepsItsTime)
+{
+    openOwn(R"(<questions>
+               <MultipleChoiceQuestion><answer source="one" correct="true"><smallFeedback source="tip1"/></answer>
+               </MultipleChoiceQuestion>
+               <MultipleChoiceQuestion><answer source="two" correct="true"><smallFeedback source="tip2"/></answer>
+               </MultipleChoiceQuestion></questions>)",
+            R"(<section id="body"><p><span id="one">One</span></p><p>&#160;</p><p>&#160;</p>
+               <p><span id="two">Two</span></p></section>
+               <div id="tip1"><p>First</p></div><div id="tip2"><p>Second</p></div>)");
+    tapNode("one");
+    advance(60ms);
+    tapNode("two");
+    advance(40ms);
+    ASSERT_TRUE(sees("smallFeedbackContainer")) << "shown 100 ms after the first answer";
+    EXPECT_EQ(noteText(), "Second");
+    EXPECT_NEAR(centreOf(item("smallFeedbackContainer")).y() - pointOf("two").y(), -40, 5);
+}
+
 TEST_F(Windows, HintsAndTheDictionaryNeedTheControlKey)
 {
     pointer = Pointer::Mouse;
@@ -235,6 +272,33 @@ TEST_F(Windows, TheWarningAboutChangesTakesItsOwnTextAndAction)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Windows, TheWarningTakesItsShareOfTheScreenAndItsAnswersShowWhereThePointerIs)
+{
+    pointer = Pointer::Mouse;
+    signIn();
+    resize(1280, 800);
+    send({LXNotifications::WARN_DATA_LOSS, {{}, "Discard?", [] {}}, DataLossWarning::CHANGES_NOT_SAVED});
+    EXPECT_EQ(item("warningTitleWindow/contentGroup").childItems().value(0)->size(), QSizeF(640, 360));
+    screenshot("warning-1280");
+
+    for (const auto& [answer, icon] : {std::pair{"yesButton", "WarningTick"}, {"noButton", "WarningCross"}}) {
+        const QQuickItem& button = item(answer);
+        const QQuickItem& fill = item(QString(answer) + "/fill");
+        EXPECT_TRUE(sees(QString(answer) + "/" + icon));
+        EXPECT_EQ(item(QString(answer) + "/iconDisplay").opacity(), 1);
+        moveTo(centreOf(button));
+        EXPECT_EQ(item(QString(answer) + "/iconDisplay").opacity(), 0.8);
+        const QColor over = fill.property("color").value<QColor>();
+        press(centreOf(button));
+        EXPECT_LT(fill.property("color").value<QColor>().lightness(), over.lightness())
+            << "pressed shades darker";
+        moveTo({5, 5});
+        release({5, 5});
+    }
+    resize(1024, 768);
+    EXPECT_EQ(item("warningTitleWindow/contentGroup").childItems().value(0)->size(), QSizeF(512, 345.6));
+}
+
 TEST_F(Windows, AFrameWithoutABorderCanLeaveAGapAroundItsContents)
 {
     signIn();
@@ -247,7 +311,7 @@ TEST_F(Windows, AFrameWithoutABorderCanLeaveAGapAroundItsContents)
         const qreal width = background.parentItem()->width();
         EXPECT_EQ(QRectF(background.x(), background.y(), background.width(), 1),
                   QRectF(gap, gap, width - 2 * gap, 1));
-        EXPECT_EQ(content.x() + content.width(), width - gap);
+        EXPECT_EQ(content.mapToItem(background.parentItem(), {content.width(), 0}).x(), width - gap);
         EXPECT_FALSE(sees("warningTitleWindow/border"));
     }
 }

@@ -4,6 +4,7 @@
 #include "framework/lumio/view/recorder/RecorderView.h"
 #include "framework/lumio/view/recorder/WaveformRenderer.h"
 #include "platform/audio/SystemMicrophone.h"
+#include "platform/ui/TitleWindow.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PrivateSoundServer.h"
@@ -124,6 +125,15 @@ TEST_F(Recorder, TheRecordControlTurnsCompactOnlyWhenMinimisedAndItsKeysStayEasy
 
     tap("recordWaveformView/maxButton");
     EXPECT_EQ(control.height(), 200);
+}
+
+TEST_F(Recorder, TheWindowIsCalledRecorderInEveryLanguage)
+{
+    device.runtime.language = "zh-CN";
+    launch();
+    openSpeakingExercise();
+    EXPECT_EQ(view<ui::TitleWindow>()->title(), "Recorder");
+    EXPECT_TRUE(sees("text=Recorder"));
 }
 
 TEST_F(Recorder, AFailedSaveOrLoadKeepsTheRecordingAndThePanel)

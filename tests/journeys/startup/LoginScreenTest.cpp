@@ -329,6 +329,17 @@ TEST_F(LoginScreen, BothTabletsStartInBothLanguagesAndLinkToTheirOwnStore)
     }
 }
 
+TEST_F(LoginScreen, ThePartnersLogoAndTheRingsStandUnderTheSignInAlone)
+{
+    launch();
+    const QQuickItem& logo = item("QuorvaneLoginLogo");
+    EXPECT_NEAR(logo.width() / logo.height(), 457.0 / 131, 0.05);
+    EXPECT_EQ(visibleTexts("QuorvaneLoginLogo"), QStringList{"Quorvane"}) << "without the maker's name";
+    EXPECT_TRUE(sees("GreyCirclesLogin"));
+    signIn();
+    EXPECT_FALSE(sees("QuorvaneLoginLogo") || sees("GreyCirclesLogin"));
+}
+
 TEST_F(LoginScreen, WorksInEveryShapeOfWindow)
 {
     launch();

@@ -140,6 +140,76 @@ TEST_F(Home, OnTheProfileTheExamLogoStands25FromTheLeftEdgeAndAlone)
     screenshot("profile-title");
 }
 
+TEST_F(Home, TheTabsDrawTheirIconsFromTheFirstDisplayAndLogoutShowsWhereThePointerIs)
+{
+    pointer = Pointer::Mouse;
+    signIn();
+    for (const auto& [tab, icon] : {std::pair{"homeViewNavigatorTab", "HomeIcon"},
+                                    {"myProgressViewNavigatorTab", "MyProgressIcon"},
+                                    {"myProfileViewNavigatorTab", "MyProfileIcon"},
+                                    {"helpViewNavigatorTab", "HelpIcon"},
+                                    {"creditsViewNavigatorTab", "CreditsIcon"},
+                                    {"moreViewNavigatorTab", "MoreIcon"},
+                                    {"candidatesViewNavigatorTab", "CandidatesIcon"}})
+        EXPECT_TRUE(sees(QString(tab) + "/" + icon)) << tab;
+    EXPECT_EQ(item("homeViewNavigatorTab/HomeIcon").property("color"), QColor("#FFFFFF"))
+        << "the selected tab's icon is white on navy";
+
+    const QQuickItem& logout = item("homeViewNavigatorButton2");
+    EXPECT_EQ(logout.property("skinState"), "up");
+    const QColor up = logout.property("fill").value<QColor>();
+    moveTo(centreOf(logout));
+    EXPECT_EQ(logout.property("skinState"), "over");
+    EXPECT_LT(logout.property("fill").value<QColor>().lightness(), up.lightness());
+}
+
+TEST_F(Home, ASkinThatHoldsTheIntroductionAndTheNoProgressLabelsHasThemFilled)
+{
+    signIn();
+    HomeView& home = *view<HomeView>();
+    for (const char* name : {"noProgressText", "colorBarIntroLabel"}) {
+        auto* label = new QQuickItem(home.skin());
+        label->setObjectName(name);
+    }
+    home.findNewParts();
+    home.onViewCreationComplete();
+    EXPECT_EQ(home.part("noProgressText")->property("text"),
+              "You have not started a skill yet. Pick one to begin.");
+    EXPECT_EQ(home.part("colorBarIntroLabel")->property("text"),
+              "Each bar shows how much of its skill you have done.");
+}
+
+TEST_F(Home, ACourseCardShadesDarkerUnderThePointerAndPressesItsLinesIn)
+{
+    pointer = Pointer::Mouse;
+    signIn();
+    for (const char* part : {"dropShadowFilter", "captionLabel", "studyPlannerBackground"})
+        EXPECT_NE(find(part), nullptr) << part;
+    const QQuickItem& card = item("readingCourseButton");
+    const auto lightness = [this](const char* part) {
+        return item(QString("readingCourseButton/") + part).property("color").value<QColor>().lightness();
+    };
+    for (const char* layer : {"shadow", "lowlight", "highlight", "border"})
+        EXPECT_TRUE(sees(QString("readingCourseButton/") + layer)) << layer;
+    const int up = lightness("fill");
+    EXPECT_TRUE(sees("readingCourseButton/highlightStroke"));
+    EXPECT_FALSE(sees("readingCourseButton/hldownstroke1"));
+
+    moveTo(centreOf(card));
+    const int over = lightness("fill");
+    EXPECT_LT(over, up);
+    EXPECT_EQ(item("readingCourseButton/taglineDisplay").opacity(), 0.9);
+    EXPECT_EQ(item("readingCourseButton/arrowDisplay").opacity(), 0.9);
+
+    press(centreOf(card));
+    EXPECT_LT(lightness("fill"), over);
+    EXPECT_TRUE(sees("readingCourseButton/hldownstroke1") && sees("readingCourseButton/hldownstroke2"));
+    EXPECT_FALSE(sees("readingCourseButton/highlightStroke"));
+    screenshot("course-card-pressed");
+    moveTo({5, 700});
+    release({5, 700});
+}
+
 TEST_F(Home, TheChineseInterfaceSetsTheVideoTipInACalloutOfItsOwn)
 {
     editConfig("tablet|Android", "browser");
@@ -188,6 +258,19 @@ TEST_F(Home, TheShortcutIsLockedWithItsTestItsUnitOrItsCourse)
         signOut();
     }
     EXPECT_EQ(scoredUids(), QStringList{"52.1.2.3"});
+}
+
+TEST_F(Home, TheShortcutOpensTheTestOfTheLastReadingCourse)
+{
+    serveMenu(R"(<course id="1" class="reading"><unit id="2" class="exam-practice">
+          <exercise id="3" href="first.pdf"/></unit></course>
+        <course id="5" class="reading"><unit id="6" class="practice-zone"/><unit id="7" class="exam-practice">
+          <exercise id="8" href="last.pdf"/><exercise id="9" href="later.pdf"/></unit></course>
+        <course id="10" class="writing"><unit id="11" class="exam-practice">
+          <exercise id="12" href="writing.pdf"/></unit></course>)");
+    signIn();
+    tap("practiceTestButton");
+    EXPECT_EQ(scoredUids(), QStringList{"52.5.7.8"});
 }
 
 } // namespace

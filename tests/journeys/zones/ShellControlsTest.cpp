@@ -78,18 +78,38 @@ TEST_F(ShellControls, TheChineseVideoTipShowsItsTextWholeInTheSameCallout)
     expectReadableTexts(tip, QRectF(tip.mapToScene({}), tip.size()));
 }
 
-TEST_F(ShellControls, TheShortRateButtonShowsItsLabelBesideTheStarAndLooksAlikeInEveryState)
+TEST_F(ShellControls, BothRateButtonsShowTheirLabelBesideTheStarAndLookAlikeInEveryState)
 {
-    auto& button = static_cast<QQuickItem&>(
-        showQml("ShortRateButtonSkin { objectName: 'shortRateButton'; text: 'Rate us' }"));
-    EXPECT_EQ(textOf("shortRateButton/labelDisplay"), "Rate us");
-    EXPECT_TRUE(sees("shortRateButton/star") && sees("shortRateButton/exclamationMark"));
-    const QSignalSpy clicks(&button, SIGNAL(clicked()));
-    button.setProperty("enabled", false);
-    EXPECT_EQ(button.opacity(), 1) << "disabled looks as up";
-    button.setProperty("enabled", true);
-    tap(button);
-    EXPECT_EQ(clicks.size(), 1);
+    for (const char* skin : {"ShortRateButtonSkin", "LongRateButtonSkin"}) {
+        SCOPED_TRACE(skin);
+        auto& button = static_cast<QQuickItem&>(
+            showQml(QString("%1 { objectName: 'rateButton'; text: 'Rate us' }").arg(skin)));
+        EXPECT_EQ(textOf("rateButton/labelDisplay"), "Rate us");
+        EXPECT_TRUE(sees("rateButton/banner") && sees("rateButton/star") &&
+                    sees("rateButton/exclamationMark"));
+        const QSignalSpy clicks(&button, SIGNAL(clicked()));
+        button.setProperty("enabled", false);
+        EXPECT_EQ(button.opacity(), 1) << "disabled looks as up";
+        button.setProperty("enabled", true);
+        tap(button);
+        EXPECT_EQ(clicks.size(), 1);
+        delete &button;
+    }
+}
+
+TEST_F(ShellControls, TheHeadBarScalesToTheSizeThatItIsGiven)
+{
+    for (const qreal scale : {0.5, 1.0}) {
+        QQuickItem& shown = showQml(
+            QString("Rectangle { width: 440; height: 100; color: 'white'; HeadBar { x: 5; y: 5; width: %1;"
+                    "height: %2 } }")
+                .arg(429.6 * scale)
+                .arg(74.6665 * scale));
+        const QRect drawn = drawnBounds(screenshot("head-bar"), QRect(0, 0, 440, 100));
+        EXPECT_NEAR(drawn.width(), 429.6 * scale, 2);
+        EXPECT_NEAR(drawn.height(), 74.6665 * scale, 2);
+        delete &shown;
+    }
 }
 
 TEST_F(ShellControls, AnInformationButtonShowsItsFlowAndAnnouncesOnlyANewOne)

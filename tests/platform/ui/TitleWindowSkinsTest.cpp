@@ -78,7 +78,9 @@ TEST_F(WindowSkins, AControlBarLiesBelowTheContentAndRoundsTheBottomByTheStyle)
         const QQuickItem& content = part(window, "contentGroup");
         EXPECT_LE(content.y() + content.height(), buttons->mapToItem(&window, {}).y());
         EXPECT_EQ(part(window, "background").property("bottomRadius").toReal(), 6);
-        EXPECT_EQ(part(window, "bottomGroup").property("bottomRadius").toReal(), 6);
+        for (const char* layer : {"bottomMaskRect", "borderStroke", "tbFill"})
+            EXPECT_EQ(part(window, layer).property("bottomRadius").toReal(), 6) << layer;
+        EXPECT_EQ(part(window, "dropShadow").property("bottomRadius").toReal(), 6 + 4);
 
         open();
         EXPECT_EQ(window.currentState(), "inactiveWithControlBar");
@@ -100,13 +102,67 @@ TEST_F(WindowSkins, TheBorderAndTheFeedbackBackgroundTakeTheirColoursFromTheStyl
     window.setStyle("backgroundColor", QColor("#FCEED2"));
     window.setStyle("backgroundAlpha", 0.8);
     flush();
-    const QColor border =
-        part(window, "border").property("border").value<QObject*>()->property("color").value<QColor>();
+    const QColor border = colour(part(window, "borderStroke"), "borderColor");
     EXPECT_EQ(border.rgb(), QColor("#BE2A2A").rgb());
     EXPECT_NEAR(border.alphaF(), 0.5, 0.01);
-    const QColor background = colour(part(window, "background"));
+    const QColor background = colour(part(window, "backgroundFill"));
     EXPECT_EQ(background.rgb(), QColor("#FCEED2").rgb());
     EXPECT_NEAR(background.alphaF(), 0.8, 0.01);
+}
+
+TEST_F(WindowSkins, EachLayerTakesTheCornersOfItsSkinAndTheChromeColourTintsAllButTheContent)
+{
+    struct Corners {
+        const char* styleName;
+        qreal top;
+        qreal bottom;
+        bool hasFeedbackLayers;
+    };
+    for (const auto& [styleName, top, bottom, hasFeedbackLayers] : {Corners{"", 20, 20, true},
+                                                                    {"warningTitleWindow", 12, 12, false},
+                                                                    {"errorTitleWindow", 12, 12, false},
+                                                                    {"markingTitleWindow", 9, 0, false}}) {
+        SCOPED_TRACE(styleName);
+        ui::TitleWindow& window = open(styleName);
+        window.setStyle("cornerRadius", 9);
+        window.setStyle("chromeColor", QColor("#0A5F58"));
+        flush();
+        for (const char* layer : {"background", "borderStroke", "tbFill"}) {
+            EXPECT_EQ(part(window, layer).property("topRadius").toReal(), top) << layer;
+            EXPECT_EQ(part(window, layer).property("bottomRadius").toReal(), bottom) << layer;
+        }
+        EXPECT_EQ(part(window, "dropShadow").property("bottomRadius").toReal(), bottom + 4);
+        for (const char* name : {"contents", "topGroup", "topGroupMask", "topMaskRect", "bottomGroupMask"})
+            EXPECT_TRUE(window.part(name)) << name;
+        for (const char* name : {"backgroundFill", "tbHilite", "tbDiv"})
+            EXPECT_EQ(part(window, name).isVisible(), hasFeedbackLayers) << name;
+
+        EXPECT_EQ(colour(part(window, "tbFill")), QColor("#0A5F58"));
+        EXPECT_EQ(colour(part(window, "dropShadow")).rgb(), QColor("#0A5F58").rgb());
+        EXPECT_EQ(colour(part(window, "titleDisplay")), QColor("#FFFFFF"));
+        EXPECT_EQ(colour(part(window, hasFeedbackLayers ? "backgroundFill" : "background")),
+                  QColor("#FFFFFF"));
+        screenshot(QString("window-corners-%1").arg(styleName));
+        stage().popUps().clear();
+    }
+}
+
+TEST_F(WindowSkins, TheExamCloseButtonLooksAlikeUpUnderThePointerAndPressed)
+{
+    pointer = Pointer::Mouse;
+    ui::TitleWindow& window = open("warningTitleWindow");
+    QQuickItem& button = part(window, "closeButton");
+    ASSERT_TRUE(button.findChild<QQuickItem*>("BackButton"));
+    const QQuickItem& fill = *button.findChild<QQuickItem*>("fill");
+    const QColor up = colour(fill);
+    moveTo(centreOf(button));
+    EXPECT_EQ(colour(fill), up);
+    press(centreOf(button));
+    EXPECT_EQ(colour(fill), up);
+    moveTo({0, 0});
+    release({0, 0});
+    button.setEnabled(false);
+    EXPECT_EQ(button.opacity(), 0.5);
 }
 
 TEST_F(WindowSkins, TheTabletCloseButtonLiftsUnderThePointerAndSinksWhenPressed)

@@ -30,6 +30,11 @@ struct FeedbackPopUps {
     SharedWindow hint;
     SharedWindow reminder;
     QPointer<NoteView> bubble;
+    /// While the bubble waits to be shown: the owner of the wait, which a later request keeps, and the place
+    /// of the latest request.
+    QPointer<QObject> bubbleWait;
+    QPointer<QQuickItem> bubbleSection;
+    QRectF bubbleAnswer;
 };
 
 ui::Stage& stage()
@@ -134,9 +139,11 @@ void styleTitleBar(ui::TitleWindow& window, const textLayout::XHTMLCSS& css, con
     bar.setAttribute("class", "feedback titlebar " + markingClass);
     const css::ComputedStyle style = css.computedStyle(bar);
 
+    // A colour counts by its number, as the window's styles read it: black and "transparent" are 0, which
+    // leaves the colour that the bar had.
     for (const auto& [property, name] :
          {std::pair{"backgroundColor", "popUpBarColor"}, {"color", "popUpBarTextColor"}}) {
-        if (const QColor color = style[property].toColor(); color.isValid())
+        if (const QColor color = style[property].toColor(); color.isValid() && (color.rgb() & RGB_MASK) != 0)
             window.setStyle(name, color);
     }
     if (const double opacity = style["opacity"].toNumber().value_or(0); opacity != 0)
@@ -204,26 +211,45 @@ void FeedbackShowCommand::execute(const mvc::Notification& note)
 void SmallFeedbackShowCommand::execute(const mvc::Notification& note)
 {
     const SmallFeedbackRequest& request = note.body(LXNotifications::SMALL_FEEDBACK_SHOW);
-    QPointer<NoteView>& current = shared<FeedbackPopUps>().bubble;
-    ui::dispose(std::exchange(current, nullptr));
+    FeedbackPopUps& popUps = shared<FeedbackPopUps>();
+    ui::dispose(std::exchange(popUps.bubble, nullptr));
 
     ExerciseProxy* run = ExerciseProxy::of(request.exercise);
     const auto document = documentFor(request);
-    if (!run || !document)
-        return;
     QQuickItem* section = request.place.container;
-    if (!request.place.bounds || !section)
-        return logger.error("No position information, cannot place small feedback");
+    if (run && document && (!request.place.bounds || !section))
+        logger.error("No position information, cannot place small feedback");
+    if (!run || !document || !request.place.bounds || !section) {
+        if (QObject* wait = std::exchange(popUps.bubbleWait, nullptr))
+            wait->deleteLater();
+        return;
+    }
     run->exerciseFeedbackSeen = true;
 
     auto* bubble = new NoteView("smallFeedbackContainer", document, *request.feedback, 100);
     bubble->setParent(section);
-    current = bubble;
-    // The wait lets the tap that gave the answer pass.
-    device().scheduler->after(100ms, bubble, [bubble, section, answer = *request.place.bounds] {
+    popUps.bubble = bubble;
+    popUps.bubbleSection = section;
+    popUps.bubbleAnswer = *request.place.bounds;
+    if (popUps.bubbleWait)
+        return;
+
+    // The wait lets the tap that gave the answer pass. A request meanwhile only changes what is shown.
+    auto* wait = new QObject(&stage());
+    popUps.bubbleWait = wait;
+    device().scheduler->after(100ms, wait, [wait] {
+        FeedbackPopUps& shown = shared<FeedbackPopUps>();
+        if (shown.bubbleWait != wait)
+            return;
+        shown.bubbleWait = nullptr;
+        wait->deleteLater();
+        NoteView* bubble = shown.bubble;
+        QQuickItem* section = shown.bubbleSection;
+        if (!bubble || !section)
+            return;
         bubble->setZ(1);
         bubble->setParentItem(section);
-        bubble->setPosition(bubblePosition(*bubble, answer, *section));
+        bubble->setPosition(bubblePosition(*bubble, shown.bubbleAnswer, *section));
 
         const auto dismiss = [bubble] { ui::dispose(bubble); };
         base::on(&stage(), &ui::Stage::tapped, bubble, dismiss);

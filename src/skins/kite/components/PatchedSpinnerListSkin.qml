@@ -49,13 +49,7 @@ Item {
     // A press outside goes on to what it hit, unless that is the list, which would open again.
     MouseArea {
         anchors.fill: parent
-        onPressed: mouse => {
-            const anchor = skin.host.anchor;
-            mouse.accepted = mouse.x >= anchor.left && mouse.x < anchor.right && mouse.y >= anchor.top
-                && mouse.y < anchor.bottom;
-            if (!mouse.accepted)
-                skin.list.closeDropDown();
-        }
+        onPressed: mouse => mouse.accepted = skin.list.controller.press(Qt.point(mouse.x, mouse.y))
         onReleased: skin.list.closeDropDown()
         onWheel: skin.list.closeDropDown()
     }

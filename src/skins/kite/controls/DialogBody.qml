@@ -14,8 +14,11 @@ Item {
     property string headingName
     property string messageName
 
+    // The height that shows the texts and the actions whole.
+    readonly property real neededHeight: Math.max(sign.height, texts.height) + actionRow.height + 3 * Theme.padding
+
     implicitWidth: 480
-    implicitHeight: Math.max(sign.height, texts.height) + actionRow.height + 3 * Theme.padding
+    implicitHeight: neededHeight
 
     Picture {
         id: sign

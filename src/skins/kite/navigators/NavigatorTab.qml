@@ -1,10 +1,13 @@
 import QtQuick
+import Bandwise.Platform
 import Bandwise.Skins
 
 BaseButton {
     id: tab
 
     property string iconName
+    // A drawing shown in place of the named icon.
+    property Item iconGraphic
     property bool selected
 
     implicitHeight: Theme.barHeight
@@ -22,8 +25,21 @@ BaseButton {
 
             Icon {
                 anchors.centerIn: parent
+                visible: !tab.iconGraphic
                 name: tab.iconName
                 color: tab.selected ? Theme.card : Theme.muted
+            }
+            Slot {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                item: tab.iconGraphic
+            }
+            Binding {
+                target: tab.iconGraphic
+                property: "color"
+                value: tab.selected ? Theme.card : Theme.muted
+                when: tab.iconGraphic !== null
             }
         }
         TextLabel {

@@ -46,6 +46,7 @@ Item {
                     width: Math.min(136, Math.floor(skin.width / Math.max(1, tabs.count)))
                     text: skin.host.navigators[index].label
                     iconName: skin.host.navigators[index].icon
+                    iconGraphic: skin.host.navigators[index].iconGraphic
                     selected: index === skin.host.selectedIndex
                     onClicked: skin.host.selectedIndex = index
                 }

@@ -6,6 +6,8 @@ DialogBody {
 
     required property WarningView host
 
+    implicitWidth: host.bodySize.width
+    implicitHeight: Math.max(neededHeight, host.bodySize.height)
     picture: "lumio/warning/warningSign.svg"
     messageName: "warningMessage"
     text: host.message

@@ -1,13 +1,15 @@
 import Bandwise.Skins
 
-PrimaryButton {
-    // Whether this answer throws the work away: then it has an outline on the card's white at rest.
-    property bool losesWork: false
+WarningButton {
+    id: button
 
-    width: Math.max(111, implicitWidth)
-    iconName: "check"
-    textColor: "#1F3300"
-    fill: hovered ? pressedFill : losesWork ? Theme.card : Theme.correctTint
-    borderColor: losesWork && !hovered ? Theme.outline : "transparent"
-    pressedFill: "#8CCC29"
+    labelColor: "#1F3300"
+    restFill: Theme.correctTint
+    hoverFill: "#8CCC29"
+
+    WarningTick {
+        objectName: "WarningTick"
+        anchors.fill: parent
+        color: button.labelColor
+    }
 }

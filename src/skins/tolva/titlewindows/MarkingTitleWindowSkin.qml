@@ -11,5 +11,6 @@ WindowFrame {
 
     TitleWindowCloseSkin {
         window: skin.host
+        symbolColor: skin.barTextColor
     }
 }

@@ -12,5 +12,6 @@ WindowFrame {
 
     TitleWindowCloseSkin {
         window: skin.host
+        symbolColor: skin.barTextColor
     }
 }

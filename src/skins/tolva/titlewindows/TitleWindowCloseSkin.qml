@@ -2,8 +2,9 @@ import QtQuick
 import Bandwise.Platform
 import Bandwise.Skins
 
-// The exam's close control: a way back, drawn alike in every state but disabled.
-IconButton {
+// The exam's close control: a way back on a fill, drawn alike up, under the pointer and pressed, and at half
+// opacity while disabled.
+BaseButton {
     id: button
 
     required property TitleWindow window
@@ -17,12 +18,24 @@ IconButton {
     anchors.verticalCenter: parent.verticalCenter
     visible: window.closeButtonVisible
     text: window.copy("closeWindowButton")
-    iconName: "arrow_back"
-    iconSize: 20
-    iconColor: symbolColor
-    shapeSize: 32
-    fill: Qt.alpha(symbolColor, hovered ? 0.2 : 0.1)
-    pressedFill: Qt.alpha(symbolColor, 0.3)
-    borderColor: Qt.alpha(symbolColor, 0.35)
     onClicked: button.window.close()
+
+    contentItem: Item {
+        Rectangle {
+            objectName: "fill"
+            anchors.centerIn: parent
+            width: 32
+            height: 32
+            radius: 16
+            color: Qt.alpha(button.symbolColor, 0.1)
+            border.color: Qt.alpha(button.symbolColor, 0.35)
+        }
+        BackButton {
+            objectName: "BackButton"
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            color: button.symbolColor
+        }
+    }
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import Bandwise.Skins
 
-SecondaryButton {
-    radius: height / 2
-    fill: Theme.card
-    iconName: "star"
-    iconColor: Theme.writingColor
+// The rate button where there is room: the long banner.
+RateButton {
+    implicitHeight: Theme.touchSize
+    horizontalPadding: 18
+    labelFont: Theme.button
 }

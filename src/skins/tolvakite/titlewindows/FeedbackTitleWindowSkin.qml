@@ -8,6 +8,8 @@ WindowFrame {
     maximumSize: Qt.size(890, 700)
     borderVisible: host.styles["borderVisible"] ?? true
     dimsWhenInactive: true
+    hasBackgroundFill: true
+    hasBarLines: true
     backgroundColor: Qt.alpha(host.styles["backgroundColor"] ?? Theme.card, host.styles["backgroundAlpha"] ?? 1)
 
     TitleWindowCloseButtonSkin {

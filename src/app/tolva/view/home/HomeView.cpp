@@ -37,6 +37,15 @@ QString HomeView::examNotice(const QDateTime& examDate) const
         .join(' ');
 }
 
+void HomeView::onViewCreationComplete()
+{
+    ScreenView::onViewCreationComplete();
+    for (const char* name : {"noProgressText", "colorBarIntroLabel"}) {
+        if (QQuickItem* label = part(name))
+            label->setProperty("text", copy(name));
+    }
+}
+
 void HomeView::updateViewFromXHTML(const std::shared_ptr<textLayout::XHTML>&)
 {
     for (CourseBarRenderer* bar : findChildren<CourseBarRenderer*>())
@@ -58,7 +67,13 @@ bool HomeView::hasNoProgressData() const
 
 xml::Node HomeView::practiceTestButtonData() const
 {
-    const xml::NodeList tests = zoneItems(findCourse(menu(), "reading"), "exam-practice");
+    // Where the menu has several reading courses, the last one offers the test.
+    xml::Node reading;
+    for (const xml::Node& course : menu().elements("course")) {
+        if (course.attribute("class") == u"reading")
+            reading = course;
+    }
+    const xml::NodeList tests = zoneItems(reading, "exam-practice");
     return tests.empty() ? xml::Node() : tests.front();
 }
 

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE void downloadStudyPlanner() const { openCopyLink("studyPlannerFVDownloadLink"); }
     Q_INVOKABLE void rate() const;
 
+    /// Gives the labels that a skin may hold, `noProgressText` and `colorBarIntroLabel`, their texts.
+    void onViewCreationComplete() override;
+
 signals:
     void courseSelect(const xml::Node& course);
     void exerciseSelect(const xml::Node& exercise, const QString& attribute);
@@ -45,7 +48,7 @@ protected:
 
 private:
     QString examNotice(const QDateTime& examDate) const;
-    /// The exercise that the practice-test button opens; null when the reading course has none.
+    /// The exercise that the practice-test button opens; null when the last reading course has none.
     xml::Node practiceTestButtonData() const;
 
     QString m_fullName;

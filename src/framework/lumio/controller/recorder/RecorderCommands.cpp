@@ -1,6 +1,5 @@
 #include "framework/lumio/controller/recorder/RecorderCommands.h"
 
-#include "framework/common/model/CopyProxy.h"
 #include "framework/common/model/LoginProxy.h"
 #include "framework/lumio/LumioFacade.h"
 #include "framework/lumio/model/AudioProxy.h"
@@ -21,7 +20,8 @@ void RecorderShowCommand::execute(const mvc::Notification&)
     view->setCurrentState("full");
 
     auto* window = new ui::TitleWindow("RecorderTitleWindow");
-    window->setTitle(proxy<common::CopyProxy>().getCopyForId("recorderTitle"));
+    // The recorder is called so in every language.
+    window->setTitle("Recorder");
     window->setClamped(true);
     window->setContent(view);
     LumioFacade::getInstance().stage().popUps().show(window);

@@ -3,6 +3,7 @@
 #include "framework/lumio/LXNotifications.h"
 #include "framework/lumio/RecorderNotifications.h"
 #include "framework/lumio/model/ExerciseProxy.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/TitleWindow.h"
 
 namespace lumio {
@@ -30,18 +31,32 @@ QString WarningView::losingAnswer() const
     return {};
 }
 
+QSizeF WarningView::bodySize() const
+{
+    if (!isOnStage())
+        return {280, 80};
+    const QQuickItem& space = stage().root();
+    return {std::max(280.0, space.width() * 0.5), std::max(80.0, space.height() * 0.45)};
+}
+
+void WarningView::onAddedToStage()
+{
+    for (const auto change : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        base::on(&stage().root(), change, this, [this] { emit bodySizeChanged(); });
+    emit bodySizeChanged();
+}
+
 /// The mediator has connected by now, so it acts before the window closes.
 void WarningView::onSkinAttached()
 {
-    for (const auto answer : {&WarningView::yes, &WarningView::no})
-        base::on(this, answer, this, [this] { dispatch(*this, ui::CloseEvent()); });
+    base::on(this, &WarningView::answered, this, [this] { dispatch(*this, ui::CloseEvent()); });
 }
 
 void WarningMediator::onRegister()
 {
     ViewMediator::onRegister();
-    on(&view(), &WarningView::yes, [this] { onYes(); });
-    on(&view(), &WarningView::no, [this] { onNo(); });
+    on(&view(), &WarningView::answered,
+       [this](const WarningEvent& event) { event.type == WarningEvent::YES ? onYes() : onNo(); });
 }
 
 void WarningMediator::onYes()

@@ -1,0 +1,8 @@
+import QtQuick
+import Bandwise.Skins
+
+// The icon of the credits tab.
+TabIcon {
+    objectName: "CreditsIcon"
+    glyph: "copyright"
+}
