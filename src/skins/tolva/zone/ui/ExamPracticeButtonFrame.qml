@@ -32,9 +32,17 @@ Item {
         acceptedDevices: PointerDevice.Mouse
     }
 
-    // The look has no shadows under its buttons.
-    Item { objectName: "dropShadowFilterLeft" }
-    Item { objectName: "dropShadowFilterRight" }
+    // The look lays its buttons flat, so both underlays draw nothing.
+    FlatUnderlay {
+        objectName: "dropShadowFilterLeft"
+        anchors.fill: parent
+        radius: skin.host.radius
+    }
+    FlatUnderlay {
+        objectName: "dropShadowFilterRight"
+        anchors.fill: parent
+        radius: skin.host.radius
+    }
 
     Shaded {
         id: picture
