@@ -33,6 +33,7 @@ SkinStyleSheet {
     SkinRule { view: "tolva::CourseBarRenderer"; skin: "tolva/home/CourseBarRendererSkin.qml" }
     SkinRule { view: "tolva::ZoneView"; skin: "tolva/zone/ZoneSkin.qml" }
     SkinRule { view: "tolva::ZoneTabbedViewNavigator"; skin: "tolva/zone/ZoneTabbedViewNavigatorSkin.qml" }
+    SkinRule { view: "tolva::ZoneButtonBar"; skin: "tolva/zone/ZoneTabbedViewNavigatorTabBarSkin.qml" }
     SkinRule { view: "tolva::CourseSelector"; skin: "tolva/zone/courseselector/CourseSelectorSkin.qml" }
     SkinRule { view: "tolva::QuestionZoneSectionView"; skin: "tolva/zone/QuestionZoneSectionSkin.qml" }
     SkinRule { view: "tolva::PracticeZoneSectionView"; skin: "tolva/zone/PracticeZoneSectionSkin.qml" }

@@ -15,6 +15,8 @@ TEST_F(VideoZones, NoEngineStartsBeforeAVideoIsChosen)
     openZone("advice");
     screenshot("video-advice-idle");
     EXPECT_TRUE(sees("placeholderImage"));
+    EXPECT_EQ(view<VideoSelector>()->property("placeholderSource").toString(),
+              server.url("/content/tolva/video/reading-time.jpg"));
     EXPECT_TRUE(sees("infoLabel"));
     EXPECT_FALSE(sees("scriptButton"));
     EXPECT_FALSE(device.screen.player);
@@ -190,6 +192,8 @@ TEST_F(VideoZones, TheQuestionTabReturnsToItsZone)
     tapAndSettle("videoExamButton");
     screenshot("video-question");
     EXPECT_THAT(visibleTexts("videoList"), ElementsAre("The reading test in brief"));
+    EXPECT_EQ(view<VideoSelector>()->property("placeholderSource").toString(), "")
+        << "only the advice zone has a poster";
     tapAndSettle("questionZoneBackButton");
 
     tapAndSettle("videoExamButton");

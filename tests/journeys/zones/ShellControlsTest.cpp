@@ -3,7 +3,10 @@
 #include "tests/support/Paths.h"
 #include "tests/support/StageTest.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 
 namespace {
 
@@ -67,6 +70,55 @@ TEST_F(ShellControls, APracticeButtonDrawsItsOwnArtworkAsAnyOtherPicture)
     }
     EXPECT_GT(colours.size(), 10) << "the artwork is drawn";
     delete &page;
+}
+
+/// The question zone's look reads the picture as an icon's key; only two keys have an icon.
+TEST_F(ShellControls, AQuestionZoneButtonShowsOnlyTheSearchAndWatchIconsAndLeavesRoomForNoOther)
+{
+    showQml("Row {\n"
+            "  component Key: ExamPracticeButton { id: key; width: 150; implicitHeight: "
+            "background.implicitHeight\n"
+            "                  text: objectName; thumbnailSource: objectName\n"
+            "                  background: QuestionZoneButtonSkin { host: key } }\n"
+            "  Key { objectName: 'search' } Key { objectName: 'download' } Key { objectName: 'watch' }\n"
+            "  Key { objectName: 'other' } }");
+    screenshot("question-zone-buttons");
+    for (const auto& [key, shown] :
+         {std::pair{"search", true}, {"download", false}, {"watch", true}, {"other", false}}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(sees(QString(key) + "/iconDisplay"), shown);
+        EXPECT_EQ(item(key).height() > 100, shown) << "a hidden icon takes no room";
+        EXPECT_TRUE(sees(QString(key) + "/labelDisplay"));
+    }
+}
+
+/// The picture button's own look follows the button's four states; disabled, it takes no click.
+TEST_F(ShellControls, APictureButtonsLookFollowsItsStates)
+{
+    // A tablet that shows what lies under a mouse.
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const bool hoverLooks = hints.useHoverEffects();
+    hints.setUseHoverEffects(true);
+    const auto restore = qScopeGuard([&] { hints.setUseHoverEffects(hoverLooks); });
+    pointer = Pointer::Mouse;
+    auto& button = static_cast<QQuickItem&>(showQml(
+        "ExamPracticeButton { objectName: 'test'; x: 100; y: 100; width: 240; height: 196; text: 'Try' }"));
+    const auto* look = button.property("background").value<QQuickItem*>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->state(), "up");
+    for (const char* part : {"labelDisplay", "iconDisplay", "dropShadowFilterLeft", "dropShadowFilterRight"})
+        EXPECT_FALSE(findAll(QString("test/") + part).isEmpty()) << part;
+    moveTo(centreOf(button));
+    EXPECT_EQ(look->state(), "over");
+    press(centreOf(button));
+    EXPECT_EQ(look->state(), "down");
+    release(centreOf(button));
+
+    const QSignalSpy clicks(&button, SIGNAL(clicked()));
+    button.setEnabled(false);
+    EXPECT_EQ(look->state(), "disabled");
+    tap(button);
+    EXPECT_TRUE(clicks.isEmpty());
 }
 
 TEST_F(ShellControls, TheChineseVideoTipShowsItsTextWholeInTheSameCallout)

@@ -2,10 +2,13 @@
 #include "app/tolva/view/zone/PracticeZonePopoutView.h"
 #include "app/tolva/view/zone/ZoneView.h"
 #include "app/tolva/view/zone/courseselector/CourseSelector.h"
+#include "app/tolva/view/zone/ui/ZoneTabbedViewNavigator.h"
 #include "framework/lumio/model/DataProxy.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/ui/TabbedViewNavigator.h"
 #include "tests/journeys/zones/ZonesTest.h"
+
+#include <QSignalSpy>
 
 namespace tolva {
 namespace {
@@ -133,6 +136,69 @@ TEST_F(Zone, TheWheelEndsOnTheLastCourseChosenEvenDuringATurn)
     EXPECT_EQ(wheelOrder().size(), 4);
 }
 
+TEST_F(Zone, EachWheelButtonRaisesItsOwnEventAndTheScreenSelectsThatCourse)
+{
+    signIn();
+    openPracticeZone();
+    const auto* wheel = view<CourseSelector>();
+    const std::pair<QString, void (CourseSelector::*)()> events[] = {
+        {"writing", &CourseSelector::writingSelected},
+        {"listening", &CourseSelector::listeningSelected},
+        {"speaking", &CourseSelector::speakingSelected},
+        {"reading", &CourseSelector::readingSelected}};
+    for (const auto& [course, event] : events) {
+        SCOPED_TRACE(course.toStdString());
+        const QSignalSpy raised(wheel, event);
+        tap("courseSelector/" + course);
+        advance(3s);
+        EXPECT_EQ(raised.size(), 1);
+        EXPECT_EQ(proxy<lumio::DataProxy>().get("currentCourseClass"), course);
+        EXPECT_EQ(wheelOrder().value(0), course);
+    }
+    EXPECT_TRUE(support::wasLogged("Course selector event received - readingSelected"));
+}
+
+TEST_F(Zone, ThePanelDrawsItsBarsUnderTabsInTheCourseColourThatAPressDarkens)
+{
+    signIn();
+    openPracticeZone();
+    for (const char* part : {"ZonesChrome", "ZonesBars", "ZonesBinder", "sectionNavigator/tabBar/dataGroup",
+                             "sectionNavigator/contentGroup"})
+        EXPECT_TRUE(sees(part)) << part;
+    // In drawing order, within the panel.
+    const auto panel = item("ZonesChrome").childItems();
+    const auto depth = [&](const char* name) {
+        return std::ranges::find_if(panel,
+                                    [name](const QQuickItem* child) { return child->objectName() == name; }) -
+               panel.begin();
+    };
+    EXPECT_LT(depth("ZonesBars"), depth("ZonesBinder"));
+    EXPECT_LT(depth("ZonesBinder"), depth("sectionNavigator"));
+
+    const auto face = [this](const QString& tab) {
+        return item(tab + "ZoneViewNavigatorTab").property("face").value<QColor>();
+    };
+    EXPECT_EQ(face("practice"), QColor("#0A5F58"));
+    EXPECT_EQ(face("advice"), QColor("#4A4A4B"));
+    press(centreOf(item("adviceZoneViewNavigatorTab")));
+    EXPECT_EQ(face("advice"), QColor("#202020"));
+    release(centreOf(item("adviceZoneViewNavigatorTab")));
+    settle();
+    EXPECT_EQ(face("advice"), QColor("#0A5F58"));
+    EXPECT_EQ(face("practice"), QColor("#4A4A4B"));
+    press(centreOf(item("adviceZoneViewNavigatorTab")));
+    EXPECT_EQ(item("adviceZoneViewNavigatorTab").state(), "downAndSelected");
+    EXPECT_EQ(face("advice"), QColor("#0A5F58"));
+    release(centreOf(item("adviceZoneViewNavigatorTab")));
+
+    tap("courseSelector/writing");
+    advance(3s);
+    EXPECT_EQ(selectedSection(), 1);
+    EXPECT_EQ(face("advice"), QColor("#7A4708"));
+    EXPECT_EQ(face("question"), QColor("#4A4A4B"));
+    EXPECT_EQ(view<ZoneTabbedViewNavigator>()->currentState(), "landscape");
+}
+
 TEST_F(Zone, AGroupTakesItsDifficultyFromItsFirstExerciseAndADisabledOneExplainsItself)
 {
     serveMenu(PRACTICE_MENU);
@@ -251,6 +317,18 @@ TEST_F(Zone, AQuestionZoneButtonIsEnabledAsTheItemThatItOpens)
     EXPECT_EQ(titleState(), "zone");
     tap("downloadExamButton");
     EXPECT_THAT(scoredUids(), ElementsAre("52.1.10.13"));
+}
+
+TEST_F(Zone, ACourseWithoutPracticeTestsSaysSoInTheSizeOfTheInstructions)
+{
+    serveMenu(PRACTICE_MENU);
+    signIn();
+    tapAndSettle("readingCourseButton");
+    tapAndSettle("testZoneViewNavigatorTab");
+    screenshot("exam-practice-empty");
+    EXPECT_EQ(textOf("examZoneNoTestLabel"), "Your account has no reading practice tests.");
+    EXPECT_EQ(item("examZoneNoTestLabel").property("font").value<QFont>().pixelSize(), 14);
+    EXPECT_EQ(item("examZoneInstructionLabel").property("font").value<QFont>().pixelSize(), 14);
 }
 
 TEST_F(Zone, EachModuleHasItsOwnEBookWhichCountsOnceItHasBeenRead)

@@ -10,6 +10,7 @@ Column {
     property alias sentence: sentenceLabel.text
     property alias headingName: headingLabel.objectName
     property alias sentenceName: sentenceLabel.objectName
+    property alias sentenceFont: sentenceLabel.font
 
     width: 520
     spacing: Theme.gap

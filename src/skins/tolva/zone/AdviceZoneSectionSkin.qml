@@ -8,10 +8,9 @@ Item {
 
     required property AdviceZoneSectionView host
 
-    ZonesBars {
+    ZoneSectionHead {
         id: bars
         width: skin.width
-        height: 100
         courseClass: skin.host.courseClass
         headingName: "adviceVideoLabel"
         heading: skin.host.copy(headingName)

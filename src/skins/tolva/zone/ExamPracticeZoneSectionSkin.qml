@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         visible: !skin.speaking
 
-        ZonesBars {
+        ZoneSectionHead {
             id: bars
 
             width: skin.width
@@ -66,14 +66,15 @@ Item {
         }
 
         EmptyState {
-            objectName: "examZoneNoTestLabel"
             anchors.centerIn: parent
             anchors.verticalCenterOffset: bars.height / 2
             width: 360
             visible: skin.empty
             picture: "assets/sunrise.svg"
             heading: skin.host.copy("examZoneNoTestHeading")
-            sentence: skin.host.copy("examZoneNoTestLabel", { courseClass: skin.host.courseClass })
+            sentenceName: "examZoneNoTestLabel"
+            sentence: skin.host.copy(sentenceName, { courseClass: skin.host.courseClass })
+            sentenceFont: Theme.typeStyle(skin.host.instructionFontSize, Font.Normal)
         }
     }
 

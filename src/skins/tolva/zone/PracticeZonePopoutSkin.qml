@@ -21,7 +21,13 @@ Rectangle {
     ZonesBars {
         id: bars
         width: skin.width
-        height: Math.max(175, implicitHeight)
+        height: Math.max(175, head.implicitHeight)
+        courseClass: skin.host.courseClass
+    }
+    ZoneSectionHead {
+        id: head
+        width: skin.width
+        height: bars.height
         courseClass: skin.host.courseClass
         headingName: "captionLabel"
         heading: skin.host.caption

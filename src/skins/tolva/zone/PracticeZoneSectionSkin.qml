@@ -9,7 +9,7 @@ Item {
 
     required property PracticeZoneSectionView host
 
-    ZonesBars {
+    ZoneSectionHead {
         id: bars
         width: skin.width
         courseClass: skin.host.courseClass

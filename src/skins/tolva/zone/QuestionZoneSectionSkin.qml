@@ -12,7 +12,7 @@ ColumnLayout {
 
     spacing: 0
 
-    ZonesBars {
+    ZoneSectionHead {
         Layout.fillWidth: true
         courseClass: skin.host.courseClass
         headingName: "questionVideoLabel"
@@ -44,11 +44,21 @@ ColumnLayout {
         }
     }
 
-    component Action: QuestionZoneButtonSkin {
+    component Action: ExamPracticeButton {
+        id: action
+
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignBottom
+        implicitHeight: background.implicitHeight
+        stripHeight: Theme.touchSize
+        arrowVisible: false
+        font: Theme.typeStyle(15, Font.Medium)
         pictureBackgroundColor: Theme.courseColor(skin.host.courseClass, "Tint")
         textBackgroundColor: Theme.courseColor(skin.host.courseClass, "ExamPracticeColor")
+        background: QuestionZoneButtonSkin {
+            host: action
+        }
     }
 
     RowLayout {
@@ -59,21 +69,21 @@ ColumnLayout {
         Action {
             objectName: "readExamButton"
             text: skin.host.copy("downloadButton")
-            iconKey: "search"
+            thumbnailSource: "search"
             enabled: skin.host.readEnabled
             onClicked: skin.host.read()
         }
         Action {
             objectName: "downloadExamButton"
             text: skin.host.copy("pdfButton")
-            iconKey: "download"
+            thumbnailSource: "download"
             enabled: skin.host.downloadEnabled
             onClicked: skin.host.download()
         }
         Action {
             objectName: "videoExamButton"
             text: skin.host.copy("videoButton")
-            iconKey: "watch"
+            thumbnailSource: "watch"
             enabled: skin.host.videoEnabled
             onClicked: skin.host.watch()
         }

@@ -48,13 +48,25 @@ ZoneLayout {
     }
     }
 
-    Rectangle {
-        objectName: "ZonesChrome"
+    // The panel, from back to front: its chrome, the coloured bars under the tabs, which the sections' headings
+    // stand on, the binder behind the tabs, and the sections.
+    ZonesChrome {
+        id: chrome
         x: skin.panelArea.x
         y: skin.panelArea.y
         width: skin.panelArea.width
         height: skin.panelArea.height
-        color: Theme.card
+
+        ZonesBars {
+            objectName: "ZonesBars"
+            y: binder.height
+            width: chrome.width
+            courseClass: skin.host.courseClass
+        }
+        ZonesBinder {
+            id: binder
+            width: chrome.width
+        }
 
         ZoneTabbedViewNavigator {
             objectName: "sectionNavigator"

@@ -1,14 +1,24 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Bandwise.Platform
 import Bandwise.App
 import Bandwise.Skins
 
+// The tab bar over the selected section. The panel's binder lies behind the bar.
 Item {
     id: skin
 
     required property ZoneTabbedViewNavigator host
+
+    opacity: host.currentState === "disabled" ? Theme.disabledOpacity : 1
+
+    ZoneButtonBar {
+        id: tabBar
+        objectName: "tabBar"
+        width: skin.width
+        height: 43
+        selectedColor: skin.host.selectedColor
+        accentColor: skin.host.accentColor
+    }
 
     Slot {
         objectName: "contentGroup"
@@ -16,36 +26,5 @@ Item {
         width: skin.width
         height: skin.height - y
         item: skin.host.selectedNavigator
-    }
-
-    Rectangle {
-        objectName: "ZonesBinder"
-        anchors.fill: tabBar
-        color: "#222222"
-    }
-
-    Row {
-        id: tabBar
-        objectName: "tabBar"
-        height: 43
-        Accessible.role: Accessible.PageTabList
-
-        Repeater {
-            model: skin.host.navigators.length
-
-            ZoneTabbedViewNavigatorTabBarButtonSkin {
-                required property int index
-
-                objectName: skin.host.navigators[index].objectName + "Tab"
-                width: Math.round(skin.width * (index + 1) / 4) - Math.round(skin.width * index / 4)
-                height: tabBar.height
-                text: skin.host.navigators[index].label
-                enabled: skin.host.navigators[index].enabled
-                selected: index === skin.host.selectedIndex
-                selectedColor: skin.host.selectedColor
-                accentColor: skin.host.accentColor
-                onClicked: skin.host.selectedIndex = index
-            }
-        }
     }
 }

@@ -3,22 +3,27 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Bandwise.Skins
 
-// The head of a zone section: its heading and instruction beside a sunrise in the course's colours.
-Rectangle {
+// The coloured bars at the head of the zone panel: a band in the course's dark colour with a sunrise at its
+// right, over a strip that fades from the course's colour. A section's heading stands on the band.
+Item {
     id: bars
 
     required property string courseClass
-    property alias heading: headingLabel.text
-    property alias instruction: instructionLabel.text
-    property int instructionFontSize: 14
-    // The part names of the two labels.
-    property string headingName
-    property string instructionName
+    readonly property color dark: Theme.courseColor(courseClass, "ColorDark")
     readonly property color bright: Theme.courseColor(courseClass, "Color")
 
-    implicitHeight: Math.max(132, texts.height + 46)
-    color: Theme.courseColor(courseClass, "ColorDark")
+    implicitWidth: 518
+    implicitHeight: 132
     clip: true
+
+    Rectangle {
+        width: bars.width
+        height: strip.y
+        gradient: Gradient {
+            GradientStop { position: 0; color: bars.dark }
+            GradientStop { position: 1; color: bars.dark }
+        }
+    }
 
     Repeater {
         model: [108, 82, 56, 34]
@@ -48,6 +53,8 @@ Rectangle {
     }
 
     Rectangle {
+        id: strip
+
         y: bars.height - height
         width: bars.width
         height: 6
@@ -55,43 +62,6 @@ Rectangle {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: bars.bright }
             GradientStop { position: 1; color: Qt.tint(bars.bright, Qt.alpha(Theme.card, 0.42)) }
-        }
-    }
-
-    Column {
-        id: texts
-        x: 28
-        y: Math.round((bars.height - height) / 2) - 1
-        spacing: 7
-
-        TextLabel {
-            id: headingLabel
-            objectName: bars.headingName
-            width: bars.width - 2 * texts.x
-            font: Theme.title
-            color: Theme.card
-        }
-        Row {
-            spacing: Theme.smallGap
-
-            Picture {
-                id: arrow
-                objectName: "speakingarrow"
-                y: 4
-                width: 6
-                height: 12
-                visible: bars.courseClass === "speaking" && instructionLabel.text !== ""
-                path: "assets/speakingarrow.svg"
-            }
-            TextLabel {
-                id: instructionLabel
-                objectName: bars.instructionName
-                width: bars.width - 208 - (arrow.visible ? arrow.width + Theme.smallGap : 0)
-                font: Theme.typeStyle(bars.instructionFontSize, Font.Normal)
-                color: Theme.courseColor(bars.courseClass, "Tint")
-                lineHeight: 20
-                lineHeightMode: Text.FixedHeight
-            }
         }
     }
 }

@@ -29,7 +29,7 @@ void AbstractVideoSectionView::commitProperties()
     m_selector->hrefToUidFunction = hrefToUidFunction;
     m_selector->setChannelCollection(channelCollection);
     m_selector->setVideoCollection(items);
-    m_selector->setPlaceholder(items.empty() ? QString() : items.front().attribute("poster"));
+    m_selector->setPlaceholder(placeholderFile(items));
 }
 
 xml::NodeList QuestionZoneVideoSectionView::videoItems() const
@@ -61,6 +61,11 @@ AdviceZoneSectionView::AdviceZoneSectionView()
 xml::NodeList AdviceZoneSectionView::videoItems() const
 {
     return zoneItems(course(), "advice-zone");
+}
+
+QString AdviceZoneSectionView::placeholderFile(const xml::NodeList& items) const
+{
+    return items.empty() ? QString() : items.front().attribute("poster");
 }
 
 } // namespace tolva

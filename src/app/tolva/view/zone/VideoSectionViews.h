@@ -24,6 +24,8 @@ signals:
 
 protected:
     virtual xml::NodeList videoItems() const = 0;
+    /// The poster shown before and after every video of the section, relative to the menu; none by default.
+    virtual QString placeholderFile(const xml::NodeList&) const { return {}; }
 
     void onSkinAttached() override;
     void commitProperties() override;
@@ -58,6 +60,8 @@ signals:
 
 protected:
     xml::NodeList videoItems() const override;
+    /// The first advice video's poster.
+    QString placeholderFile(const xml::NodeList& items) const override;
 };
 
 } // namespace tolva

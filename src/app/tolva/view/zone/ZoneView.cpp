@@ -51,8 +51,14 @@ void ZoneView::setSelectorInforButtonVisible(bool visible)
 void ZoneView::onSkinAttached()
 {
     LumioView::onSkinAttached();
-    base::on(part<CourseSelector>("courseSelector"), &CourseSelector::courseSelected, this,
-             [this](const QString& courseClass) { onCourseSelected(courseClass); });
+    auto* wheel = part<CourseSelector>("courseSelector");
+    for (const auto& [event, courseClass] : {std::pair{&CourseSelector::readingSelected, "reading"},
+                                             {&CourseSelector::writingSelected, "writing"},
+                                             {&CourseSelector::listeningSelected, "listening"},
+                                             {&CourseSelector::speakingSelected, "speaking"}}) {
+        const QString chosen = courseClass;
+        base::on(wheel, event, this, [this, chosen] { onCourseSelected(chosen); });
+    }
 
     using Slide = transitions::PatchedSlideViewTransition;
     auto* questions = part<ui::ViewNavigator>("questionZoneViewNavigator");

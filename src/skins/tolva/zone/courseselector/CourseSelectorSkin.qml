@@ -16,9 +16,8 @@ Item {
         height: width
     }
 
+    // Its picture is its child.
     component CoursePicture: Disc {
-        id: picture
-
         required property string courseClass
 
         objectName: courseClass + "Image"
@@ -26,13 +25,12 @@ Item {
         color: Theme.courseColor(courseClass, "Tint")
 
         Disc { radius: 112; color: Qt.alpha(Theme.card, 0.45) }
-        Picture {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -6
-            width: 260
-            height: 192
-            path: "assets/courses/" + picture.courseClass + ".svg"
-        }
+    }
+    component Drawing: Item {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -6
+        width: 260
+        height: 192
     }
 
     component CourseButton: RotationButton {
@@ -40,7 +38,6 @@ Item {
         active: skin.host.frontCourse === courseClass
         enabled: !Array.from(skin.host.disabledCourses).includes(courseClass)
         tabletButtonMode: skin.host.tabletMode
-        onClicked: skin.host.courseSelected(courseClass)
     }
 
     Item {
@@ -57,10 +54,10 @@ Item {
             height: 440
             path: "tolva/zone/assets/CourseCircle.svg"
         }
-        CoursePicture { courseClass: "reading" }
-        CoursePicture { courseClass: "listening" }
-        CoursePicture { courseClass: "speaking" }
-        CoursePicture { courseClass: "writing" }
+        CoursePicture { courseClass: "reading"; Drawing { CourseReading { anchors.fill: parent } } }
+        CoursePicture { courseClass: "listening"; Drawing { CourseListening { anchors.fill: parent } } }
+        CoursePicture { courseClass: "speaking"; Drawing { CourseSpeaking { anchors.fill: parent } } }
+        CoursePicture { courseClass: "writing"; Drawing { CourseWriting { anchors.fill: parent } } }
     }
 
     Item {
@@ -70,9 +67,29 @@ Item {
 
         HoverHandler { id: hover; enabled: !skin.host.tabletMode }
 
-        CourseButton { courseClass: "reading"; iconName: "menu_book"; text: skin.host.copy("Reading") }
-        CourseButton { courseClass: "listening"; iconName: "headset"; text: skin.host.copy("Listening") }
-        CourseButton { courseClass: "speaking"; iconName: "forum"; text: skin.host.copy("Speaking") }
-        CourseButton { courseClass: "writing"; iconName: "edit"; text: skin.host.copy("Writing") }
+        CourseButton {
+            courseClass: "reading"
+            loaderSource: Qt.resolvedUrl("ReadingIcon.qml")
+            text: skin.host.copy("Reading")
+            onClicked: skin.host.readingSelected()
+        }
+        CourseButton {
+            courseClass: "listening"
+            loaderSource: Qt.resolvedUrl("ListeningIcon.qml")
+            text: skin.host.copy("Listening")
+            onClicked: skin.host.listeningSelected()
+        }
+        CourseButton {
+            courseClass: "speaking"
+            loaderSource: Qt.resolvedUrl("SpeakingIcon.qml")
+            text: skin.host.copy("Speaking")
+            onClicked: skin.host.speakingSelected()
+        }
+        CourseButton {
+            courseClass: "writing"
+            loaderSource: Qt.resolvedUrl("WritingIcon.qml")
+            text: skin.host.copy("Writing")
+            onClicked: skin.host.writingSelected()
+        }
     }
 }

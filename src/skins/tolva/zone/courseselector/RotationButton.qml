@@ -6,7 +6,9 @@ BaseButton {
     id: control
 
     required property string courseClass
-    property string iconName
+    // The course's sign, an Icon, drawn in the button's colours.
+    property url loaderSource
+    property string labelText: text
     property bool active
     property bool tabletButtonMode
     readonly property bool expanded: hovered && !down && !tabletButtonMode
@@ -38,7 +40,7 @@ BaseButton {
                 objectName: "imageLabel"
                 x: Theme.largeGap
                 anchors.verticalCenter: parent.verticalCenter
-                text: control.text
+                text: control.labelText
                 font: Theme.label
                 color: Theme.card
                 Accessible.ignored: true
@@ -59,11 +61,24 @@ BaseButton {
             border.width: control.active ? 4 : 3
             border.color: Theme.courseColor(control.courseClass, "Color")
 
-            Icon {
+            Loader {
+                id: sign
+
                 anchors.centerIn: parent
-                name: control.iconName
-                size: 43
-                color: control.active ? Theme.card : control.dark
+                source: control.loaderSource
+
+                Binding {
+                    target: sign.item
+                    when: sign.status === Loader.Ready
+                    property: "size"
+                    value: 43
+                }
+                Binding {
+                    target: sign.item
+                    when: sign.status === Loader.Ready
+                    property: "color"
+                    value: control.active ? Theme.card : control.dark
+                }
             }
         }
     }

@@ -1,25 +1,23 @@
 import QtQuick
 import Bandwise.Skins
 
-// A picture button whose picture is an icon.
-ExamPracticeButton {
-    id: control
+// The question zone's look of a picture button, whose picture is an icon: `thumbnailSource` is "search" or
+// "watch", and any other key leaves the button its caption strip alone.
+ExamPracticeButtonFrame {
+    id: skin
 
-    // "search", "download" or "watch"; any other key shows no icon.
-    property string iconKey
-
-    implicitHeight: icon.visible ? 112 : stripHeight + radius
-    stripHeight: Theme.touchSize
-    arrowVisible: false
-    font: Theme.typeStyle(15, Font.Medium)
+    implicitHeight: icon.visible ? 112 : host.stripHeight
 
     Icon {
         id: icon
-        width: control.width
-        height: control.height - control.stripHeight
+
+        objectName: "iconDisplay"
+        parent: skin.pictureArea
+        anchors.fill: parent
         visible: name !== ""
-        name: ({ search: "find_in_page", download: "get_app", watch: "play_circle_filled" })[control.iconKey] ?? ""
         size: 36
-        color: control.textBackgroundColor
+        color: skin.host.textBackgroundColor
+        // A button keeps the icon that it was made with.
+        Component.onCompleted: name = ({ search: "find_in_page", watch: "play_circle_filled" })[skin.host.thumbnailSource] ?? ""
     }
 }

@@ -23,7 +23,11 @@ public:
     QString frontCourse() const;
 
 signals:
-    void courseSelected(const QString& courseClass);
+    // A tap on a course's button; the skin raises them.
+    void readingSelected();
+    void listeningSelected();
+    void speakingSelected();
+    void writingSelected();
     void courseClassChanged();
     void frontCourseChanged();
     void disabledCoursesChanged();
