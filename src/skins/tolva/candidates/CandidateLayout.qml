@@ -21,16 +21,15 @@ Item {
     readonly property bool showsTip: tipVisible && channelsVisible && channelList.visible
     readonly property bool chinese: host.copyLanguage === "ZH"
 
-    // A screen is 640 wide wherever there is room for that.
-    property real screenWidth: Math.floor(Math.max(160, Math.min(640, width - 200,
-                                                                          (height - listRoom - 160) * 16 / 9)))
+    // Every opening screen is 640 wide, whatever the width of the window.
+    readonly property real screenWidth: 640
     readonly property real screenHeight: Math.round(screenWidth * 9 / 16)
     readonly property rect screen: Qt.rect(Math.round((width - screenWidth) / 2),
                                            Math.round((height - listRoom - screenHeight) / 2) - 6,
                                            screenWidth, screenHeight)
     // Where the row of the script and channel buttons begins, below the screen.
     readonly property real toolsTop: screen.y + screen.height + Theme.pageMargin
-    readonly property string title: host.copy("candidatesVideoTitle" + carousel.videoListIndex)
+    readonly property string title: host.copy("candidatesVideoTitle" + carousel.labelIndex)
     // The index in view, which passes through the fractions during a slide.
     property real position: carousel.videoListIndex
 
@@ -55,7 +54,7 @@ Item {
         objectName: "numberRed"
         x: skin.screen.x
         anchors.verticalCenter: titleLabel.verticalCenter
-        index: skin.carousel.videoListIndex
+        index: skin.carousel.labelIndex
         color: Theme.wrong
     }
     TextLabel {
@@ -82,7 +81,7 @@ Item {
         x: skin.screen.x - skin.position * (skin.screenWidth + spacing)
         y: skin.screen.y
         spacing: skin.screen.x
-        visible: !skin.carousel.playerVisible || skin.carousel.sliding
+        visible: skin.carousel.carouselVisible
 
         Repeater {
             model: 7
@@ -134,7 +133,7 @@ Item {
         y: tools.y
         width: tools.x - x - Theme.largeGap
         height: Theme.touchSize
-        text: skin.host.copy("candidatesVideoDescription" + skin.carousel.videoListIndex)
+        text: skin.host.copy("candidatesVideoDescription" + skin.carousel.labelIndex)
         color: Theme.muted
         verticalAlignment: Text.AlignVCenter
     }

@@ -12,8 +12,6 @@ CandidateLayout {
     required property TabletCandidateCarousel tabletCarousel
 
     carousel: tabletCarousel
-    // A tablet's screens keep their full size, and its neighbours still begin at the edges.
-    screenWidth: 640
     stepButtonsVisible: !tabletCarousel.isExpandListOpen
 
     VideoListExpandButtonSkin {
