@@ -40,9 +40,12 @@ TEST_F(Candidates, OnTheDesktopASlideStopsTheVideoAndNothingIsScored)
 
     resize(1280, 800);
     EXPECT_EQ(centreOf(item("openingScreen6")).x(), 640);
-    resize(900, 700);
+    resize(900, 768);
     EXPECT_EQ(item("openingScreen6").width(), 640);
     EXPECT_EQ(centreOf(item("openingScreen6")).x(), 450);
+    EXPECT_TRUE(sees("candidatesCaptionLabel"));
+    EXPECT_TRUE(sees("tipsGraphic"));
+    screenshot("video-candidates-desktop-narrow");
     tapAndSettle("homeViewNavigatorTab");
     EXPECT_THAT(scores(), IsEmpty());
 }
