@@ -151,6 +151,7 @@ Item {
         ChannelList {
             id: channelList
             selector: skin.host
+            forCandidates: true
         }
     }
     VideoTip {

@@ -67,11 +67,21 @@ CandidateLayout {
             anchors.rightMargin: Theme.smallGap
             model: skin.host.videos.length
 
-            delegate: VideoListItemRenderer {
+            delegate: Item {
+                id: row
+
+                required property int index
+
                 width: videoList.width
-                text: skin.host.copy("candidatesVideoTitle" + index)
-                selected: index === skin.host.selectedIndex
-                onClicked: skin.host.chooseVideo(index)
+                height: renderer.height
+
+                VideoListItemRenderer {
+                    id: renderer
+                    width: row.width
+                    index: row.index
+                    selected: row.index === skin.host.selectedIndex
+                    onClicked: skin.host.chooseVideo(row.index)
+                }
             }
         }
     }
