@@ -157,6 +157,37 @@ TEST_F(MediaPlayer, ItsFrameShowsOnlyOutsideFullScreenAndAFocusedControlLiesOnTo
                                     testing::Pair("scrubBar", 0), testing::Pair("volumeBar", 1)));
 }
 
+TEST_F(MediaPlayer, ItsSkinStateNamesThePlaybackAndFullScreenAndPlacesTheBar)
+{
+    const auto rightGap = [this](const char* name) {
+        const QQuickItem& control = item(name);
+        return item("playerControls").width() -
+               control.mapRectToItem(&item("playerControls"), control.boundingRect()).right();
+    };
+    EXPECT_EQ(player.skinState(), "playing");
+    EXPECT_THAT(player.skinStateGroups(), ElementsAre("normalStates", "playingStates"));
+    EXPECT_TRUE(sees("playPauseButton/pauseSymbol"));
+    EXPECT_FALSE(sees("playPauseButton/playSymbol"));
+    EXPECT_FALSE(sees("volumeBar/popup"));
+    EXPECT_EQ(item("scrubBarGroup").x(), 40);
+    EXPECT_EQ(rightGap("scrubBarGroup"), 80);
+    EXPECT_EQ(rightGap("fullScreenButton"), 37);
+    EXPECT_EQ(rightGap("volumeBar"), 0);
+    EXPECT_FALSE(sees("frame"));
+
+    tap("playPauseButton");
+    tap("fullScreenButton");
+    EXPECT_EQ(player.skinState(), "pausedAndFullScreen");
+    EXPECT_THAT(player.skinStateGroups(), ElementsAre("pausedStates", "fullScreenStates"));
+    EXPECT_TRUE(sees("playPauseButton/playSymbol"));
+    EXPECT_EQ(item("scrubBarGroup").x(), 39);
+    EXPECT_EQ(item("frame").property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor("#CCCCCC"));
+    player.setEnabled(false);
+    EXPECT_EQ(player.skinState(), "disabledAndFullScreen");
+    EXPECT_EQ(player.skin()->opacity(), 0.5);
+}
+
 TEST_F(MediaPlayer, TheBarFadesOnlyAfterThePointerHasLeft)
 {
     const auto opacityAfter = [this](device::Milliseconds time) {

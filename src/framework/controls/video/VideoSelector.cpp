@@ -302,7 +302,7 @@ void VideoSelector::endViewing()
     base::guarded([&] { mark = getVideoScore(); });
     m_viewingStart.reset();
     if (mark)
-        emit videoScore(*mark);
+        emit videoScore(VideoScoreEvent{*mark});
 }
 
 void VideoSelector::onStageTapped(QPointF position)

@@ -53,7 +53,7 @@ T.Slider {
         y: (bar.height - height) / 2
         focused: bar.visualFocus
 
-        VideoNotice {
+        VideoScrubBarDataTip {
             objectName: "dataTip"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -34 - Theme.smallGap

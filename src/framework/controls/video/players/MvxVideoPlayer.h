@@ -25,6 +25,10 @@ class MvxVideoPlayer : public controls::IVideoPlayer {
     Q_PROPERTY(bool muted MEMBER m_muted NOTIFY volumeChanged)
     Q_PROPERTY(bool fullScreen READ isFullScreen WRITE setFullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(bool fullScreenEnabled MEMBER fullScreenEnabled CONSTANT)
+    /// The playback, or "disabled", with "AndFullScreen" while the player fills the screen.
+    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
+    /// The groups that the skin state belongs to, such as "playingStates" and "fullScreenStates".
+    Q_PROPERTY(QStringList skinStateGroups READ skinStateGroups NOTIFY skinStateChanged)
 
 public:
     enum Playback { Uninitialized, Loading, Ready, Playing, Paused, Buffering, PlaybackError };
@@ -49,6 +53,9 @@ public:
     /// A position as the scrub bar's tip shows it.
     Q_INVOKABLE static QString clockText(double seconds);
 
+    QString skinState() const;
+    QStringList skinStateGroups() const;
+
     bool isFullScreen() const { return !m_fullScreenLayer.isNull(); }
     void setFullScreen(bool fullScreen);
 
@@ -64,6 +71,7 @@ signals:
     void progressed();
     void volumeChanged();
     void fullScreenChanged();
+    void skinStateChanged();
 
 protected:
     void onSourceChanged() override;

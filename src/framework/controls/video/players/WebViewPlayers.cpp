@@ -21,6 +21,11 @@ struct Registry {
     QList<QPointer<HTMLVideoPlayer>> players;
 };
 
+QList<QPointer<HTMLVideoPlayer>>& registry(ui::Stage& stage)
+{
+    return stage.shared<Registry>().players;
+}
+
 // The inline styles keep the picture as large as the view when the window is resized.
 constexpr char VIDEO_PAGE[] =
     "<!DOCTYPE html><html><head>"
@@ -241,7 +246,7 @@ void HTMLVideoPlayer::destroy()
 
 void HTMLVideoPlayer::hideAllVideo(ui::Stage& stage)
 {
-    for (const QPointer<HTMLVideoPlayer>& player : stage.shared<Registry>().players) {
+    for (const QPointer<HTMLVideoPlayer>& player : registry(stage)) {
         if (player)
             player->setVisible(false);
     }
@@ -249,7 +254,7 @@ void HTMLVideoPlayer::hideAllVideo(ui::Stage& stage)
 
 void HTMLVideoPlayer::showAllVideo(ui::Stage& stage)
 {
-    for (const QPointer<HTMLVideoPlayer>& player : stage.shared<Registry>().players) {
+    for (const QPointer<HTMLVideoPlayer>& player : registry(stage)) {
         if (player)
             player->setVisible(true);
     }
@@ -280,7 +285,7 @@ void HTMLVideoPlayer::commitProperties()
 void HTMLVideoPlayer::onAddedToStage()
 {
     AbstractWebViewPlayer::onAddedToStage();
-    stage().shared<Registry>().players.append(this);
+    registry(stage()).append(this);
     m_isDestroyed = false;
     invalidateProperties();
     m_frameWatch = connect(&stage(), &QQuickWindow::afterAnimating, this, &HTMLVideoPlayer::updateViewport);
@@ -290,7 +295,7 @@ void HTMLVideoPlayer::onRemovedFromStage()
 {
     AbstractWebViewPlayer::onRemovedFromStage();
     disconnect(m_frameWatch);
-    stage().shared<Registry>().players.removeAll(this);
+    registry(stage()).removeAll(this);
     destroy();
 }
 
