@@ -16,6 +16,9 @@ TEST_F(Candidates, OnTheDesktopASlideStopsTheVideoAndNothingIsScored)
     openCandidates();
     screenshot("video-candidates-desktop");
     EXPECT_EQ(textOf("candidatesCaptionLabel"), "Candidate videos");
+    EXPECT_TRUE(sees("number1Red"));
+    EXPECT_TRUE(sees("videoList/videoThumb7"));
+    EXPECT_TRUE(sees("videoList/number7"));
     EXPECT_EQ(stripLeft(), 192);
     EXPECT_FALSE(item("previousVideoButton").isEnabled());
 
@@ -24,9 +27,14 @@ TEST_F(Candidates, OnTheDesktopASlideStopsTheVideoAndNothingIsScored)
     EXPECT_THAT(stripLeft(), AllOf(Lt(192), Gt(-640)));
     EXPECT_FALSE(sees("videoPlayButton"));
     EXPECT_EQ(title(), "Amara: a little every day") << "the labels change as the slide ends";
+    EXPECT_THAT(item("openingScreen2").opacity(), AllOf(Gt(0), Lt(1)));
     settle();
     EXPECT_EQ(stripLeft(), -640);
     EXPECT_EQ(title(), "Jun: beating the clock");
+    EXPECT_EQ(item("openingScreen1").opacity(), 0);
+    EXPECT_EQ(item("openingScreen2").opacity(), 1);
+    EXPECT_TRUE(sees("number2red"));
+    EXPECT_FALSE(sees("number1Red"));
     tap("text=Play “Jun: beating the clock”");
     EXPECT_EQ(playing(), "candidate-jun.mp4");
     advance(10s);

@@ -26,7 +26,13 @@ CandidateLayout {
     Rectangle {
         id: panel
 
-        property real reach: skin.tabletCarousel.isExpandListOpen ? width : 0
+        readonly property bool open: skin.tabletCarousel.isExpandListOpen
+        property real reach: 0
+
+        onOpenChanged: {
+            (open ? collapse : expand).stop();
+            (open ? expand : collapse).restart();
+        }
 
         objectName: "videoListGroup"
         x: skin.width - reach
@@ -38,11 +44,23 @@ CandidateLayout {
         color: Theme.card
         border.color: Theme.hairline
 
-        Behavior on reach {
-            NumberAnimation {
-                duration: 250
-                easing.type: Easing.OutQuad
-            }
+        NumberAnimation {
+            id: expand
+            objectName: "videoListGroupExpand"
+            target: panel
+            property: "reach"
+            to: panel.width
+            duration: 250
+            easing.type: Easing.OutQuad
+        }
+        NumberAnimation {
+            id: collapse
+            objectName: "videoListGroupCollapse"
+            target: panel
+            property: "reach"
+            to: 0
+            duration: 250
+            easing.type: Easing.OutQuad
         }
 
         InputShield {

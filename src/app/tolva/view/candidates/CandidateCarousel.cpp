@@ -28,6 +28,7 @@ void CandidateCarousel::step(int offset)
     emit changed();
     m_videoListIndex += offset;
     onSlideStarted();
+    emit slideStarted(offset);
 }
 
 void CandidateCarousel::setShowsPlayer(bool shows)

@@ -39,6 +39,8 @@ public:
 
 signals:
     void changed();
+    /// Next (1) or previous (-1), once the index has moved.
+    void slideStarted(int offset);
 
 protected:
     controls::VideoSelector& selector() const { return *m_selector; }
