@@ -45,9 +45,10 @@ BaseButton {
             }
         }
     }
-    contentItem: TextLabel {
+    TextLabel {
         id: label
         objectName: "labelDisplay"
+        anchors.fill: parent
         text: skin.text
         font: skin.font
         color: skin.labelColor

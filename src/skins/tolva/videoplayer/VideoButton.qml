@@ -9,19 +9,17 @@ BaseButton {
 
     radius: Math.min(width, height) / 2
 
-    contentItem: Item {
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(control.width, control.height)
-            height: width
-            radius: width / 2
-            color: control.down ? Theme.raised : "transparent"
-        }
-        Item {
-            id: holder
-            anchors.centerIn: parent
-            width: 24
-            height: 24
-        }
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(control.width, control.height)
+        height: width
+        radius: width / 2
+        color: control.down ? Theme.raised : "transparent"
+    }
+    Item {
+        id: holder
+        anchors.centerIn: parent
+        width: 24
+        height: 24
     }
 }

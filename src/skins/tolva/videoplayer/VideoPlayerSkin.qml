@@ -6,7 +6,7 @@ Rectangle {
     id: skin
 
     required property MvxVideoPlayer host
-    readonly property bool fullScreenStates: host.skinStateGroups.includes("fullScreenStates")
+    readonly property bool fullScreenStates: host.belongsTo(host.skinState, "fullScreenStates")
     readonly property bool watched: pointer.hovered || finger.active
     // The tint of the skin's own lines, which leaves out the five controls and the video.
     property color chromeColor: skin.host.styles["chromeColor"] ?? Theme.outline
@@ -15,7 +15,7 @@ Rectangle {
 
     objectName: "backdrop"
     color: fullScreenStates ? "black" : Theme.ink
-    opacity: host.skinStateGroups.includes("disabledStates") ? Theme.disabledOpacity : 1
+    opacity: host.belongsTo(host.skinState, "disabledStates") ? Theme.disabledOpacity : 1
     states: State {
         when: skin.fullScreenStates
         PropertyChanges {
@@ -162,7 +162,7 @@ Rectangle {
         objectName: "loadingOverlay"
         anchors.centerIn: parent
         spacing: Theme.smallGap
-        visible: skin.host.skinStateGroups.includes("bufferingStates")
+        visible: skin.host.belongsTo(skin.host.skinState, "bufferingStates")
 
         BusySpinner {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -185,7 +185,7 @@ Rectangle {
     Rectangle {
         objectName: "errorOverlay"
         anchors.fill: parent
-        visible: skin.host.skinStateGroups.includes("playbackErrorStates")
+        visible: skin.host.belongsTo(skin.host.skinState, "playbackErrorStates")
         color: Theme.ink
 
         MouseArea {

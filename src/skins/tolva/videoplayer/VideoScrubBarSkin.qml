@@ -56,7 +56,7 @@ T.Slider {
         VideoScrubBarDataTip {
             objectName: "dataTip"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -34 - Theme.smallGap
+            y: -34
             visible: bar.pressed
             text: bar.dataTipText
         }

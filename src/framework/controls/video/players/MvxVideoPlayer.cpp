@@ -37,7 +37,7 @@ QString MvxVideoPlayer::skinState() const
     return isFullScreen() ? base + "AndFullScreen" : base;
 }
 
-QStringList MvxVideoPlayer::skinStateGroups() const
+QStringList MvxVideoPlayer::groupsOf(const QString& state)
 {
     static const QHash<QString, QStringList> groups{
         {"uninitialized", {"normalStates", "bufferingStates"}},
@@ -57,7 +57,7 @@ QStringList MvxVideoPlayer::skinStateGroups() const
         {"playbackErrorAndFullScreen", {"playbackErrorStates", "fullScreenStates"}},
         {"disabledAndFullScreen", {"disabledStates", "fullScreenStates"}},
     };
-    return groups.value(skinState());
+    return groups.value(state);
 }
 
 double MvxVideoPlayer::position() const

@@ -54,7 +54,12 @@ public:
     Q_INVOKABLE static QString clockText(double seconds);
 
     QString skinState() const;
-    QStringList skinStateGroups() const;
+    QStringList skinStateGroups() const { return groupsOf(skinState()); }
+    /// Whether a skin state, such as "playingAndFullScreen", belongs to a group, such as "playingStates".
+    Q_INVOKABLE static bool belongsTo(const QString& state, const QString& group)
+    {
+        return groupsOf(state).contains(group);
+    }
 
     bool isFullScreen() const { return !m_fullScreenLayer.isNull(); }
     void setFullScreen(bool fullScreen);
@@ -80,6 +85,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    static QStringList groupsOf(const QString& state);
+
     void open();
     void release();
     void onOpened();
