@@ -72,6 +72,9 @@ SkinStyleSheet {
     SkinRule { view: "tolva::AdviceZoneSectionView"; skin: "tolva/zone/AdviceZoneSectionSkin.qml" }
     SkinRule { view: "tolva::QuestionZoneVideoSectionView"; skin: "tolva/zone/QuestionZoneVideoSectionSkin.qml" }
     SkinRule { view: "tolva::CandidatesView"; skin: "tolva/candidates/CandidatesSkin.qml" }
+    SkinRule { view: "tolva::ChannelListRenderer"; skin: "tolva/videoplayer/ChannelBarButtonSkin.qml" }
+    SkinRule { view: "tolva::CandidatesChannelListRenderer"; skin: "tolva/candidates/CandidatesChannelButtonBarButtonSkin.qml" }
+    SkinRule { view: "tolvakite::IndexButtonBarButton"; skin: "tolvakite/candidates/IndexButtonBarButtonSkin.qml" }
     SkinRule { view: "lumio::AnmPlayerView"; skin: "lumio/anmplayer/AnmPlayerSkin.qml" }
 
     // Recorder, timer and speaking test

@@ -29,6 +29,18 @@ QQuickItem* createItem(const QByteArray& qml, QQuickItem& place, const QString& 
     return item;
 }
 
+/// Makes what shows each video: drawn among the other items rather than on a plane of its own, so that
+/// controls can lie over it, and filtered smoothly when it is scaled.
+class SmoothingMediaFactory {
+public:
+    static QQuickItem* createVideoOutput(QQuickItem& place, const QString& complaint)
+    {
+        QQuickItem* output = createItem("import QtMultimedia\nVideoOutput {}", place, complaint);
+        output->setSmooth(true);
+        return output;
+    }
+};
+
 class SystemMediaPlayer final : public MediaPlayer {
 public:
     SystemMediaPlayer(const QUrl& url, QQuickItem* output, QQuickItem& place, media::Services& services)
@@ -179,8 +191,8 @@ MediaPlayer* SystemEngines::openMedia(const QUrl& url, QQuickItem& place)
     media::Services* services = media::services();
     if (!services)
         throw base::Error(complaint + ": the media module is missing");
-    return new SystemMediaPlayer(url, createItem("import QtMultimedia\nVideoOutput {}", place, complaint),
-                                 place, *services);
+    return new SystemMediaPlayer(url, SmoothingMediaFactory::createVideoOutput(place, complaint), place,
+                                 *services);
 }
 
 WebView* SystemEngines::createWebView(QQuickItem& place)

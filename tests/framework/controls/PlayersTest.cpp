@@ -41,6 +41,48 @@ TEST(StreamList, GivesTheSourceOfTheChosenChannel)
     EXPECT_THROW(sourceOf("<channel protocol='http'/>"), base::Error);
 }
 
+/// Keeps a record of what it is asked to do.
+struct RecordingPlayer : IVideoPlayer {
+    void play() override { calls.append("play"); }
+    void pause() override { calls.append("pause"); }
+    void stop() override { calls.append("stop"); }
+
+    QStringList calls;
+
+protected:
+    void onSourceChanged() override
+    {
+        const auto* stream = std::get_if<DynamicStream>(&source());
+        calls.append("source " + (stream ? "stream " + stream->url : textOf(source())));
+    }
+};
+
+using StreamLoader = support::StageTest;
+
+TEST_F(StreamLoader, PlaysWhatTheChannelOffersAndOtherwiseStopsThePlayer)
+{
+    const QList<std::pair<QString, QStringList>> cases{
+        {"<channel protocol='rtmp'><host>rtmp://a/app</host></channel>",
+         {"source stream rtmp://a/app", "play"}},
+        {"<channel name='one' "
+         "protocol='http'><host>h/</host><item><streamName>x</streamName></item></channel>",
+         {"stop", "source "}},
+        {"<channel protocol='http'><host>h/</host><item><streamName>x</streamName></item></channel>",
+         {"source h/x", "play"}},
+        {"not found", {}},
+    };
+    for (const auto& [channels, expected] : cases) {
+        const QString url = "http://127.0.0.1:1/list.rss";
+        device.network.serve(url, "<rss>" + channels.toUtf8() + "</rss>",
+                             channels == u"not found" ? 404 : 200);
+        RecordingPlayer player;
+        RssVideoLoader loader(player, *device.http);
+        loader.load(url, {"two", "", "http://b"});
+        settle();
+        EXPECT_EQ(player.calls, expected) << channels.toStdString();
+    }
+}
+
 struct MediaPlayer : support::StageTest {
     MediaPlayer()
     {
@@ -113,6 +155,37 @@ TEST_F(MediaPlayer, ItsFrameShowsOnlyOutsideFullScreenAndAFocusedControlLiesOnTo
     EXPECT_THAT(depthWithFocus, testing::ElementsAre(
                                     testing::Pair("fullScreenButton", 1), testing::Pair("playPauseButton", 1),
                                     testing::Pair("scrubBar", 0), testing::Pair("volumeBar", 1)));
+}
+
+TEST_F(MediaPlayer, ItsSkinStateNamesThePlaybackAndFullScreenAndPlacesTheBar)
+{
+    const auto rightGap = [this](const char* name) {
+        const QQuickItem& control = item(name);
+        return item("playerControls").width() -
+               control.mapRectToItem(&item("playerControls"), control.boundingRect()).right();
+    };
+    EXPECT_EQ(player.skinState(), "playing");
+    EXPECT_THAT(player.skinStateGroups(), ElementsAre("normalStates", "playingStates"));
+    EXPECT_TRUE(sees("playPauseButton/pauseSymbol"));
+    EXPECT_FALSE(sees("playPauseButton/playSymbol"));
+    EXPECT_FALSE(sees("volumeBar/popup"));
+    EXPECT_EQ(item("scrubBarGroup").x(), 40);
+    EXPECT_EQ(rightGap("scrubBarGroup"), 80);
+    EXPECT_EQ(rightGap("fullScreenButton"), 37);
+    EXPECT_EQ(rightGap("volumeBar"), 0);
+    EXPECT_FALSE(sees("frame"));
+
+    tap("playPauseButton");
+    tap("fullScreenButton");
+    EXPECT_EQ(player.skinState(), "pausedAndFullScreen");
+    EXPECT_THAT(player.skinStateGroups(), ElementsAre("pausedStates", "fullScreenStates"));
+    EXPECT_TRUE(sees("playPauseButton/playSymbol"));
+    EXPECT_EQ(item("scrubBarGroup").x(), 39);
+    EXPECT_EQ(item("frame").property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor("#CCCCCC"));
+    player.setEnabled(false);
+    EXPECT_EQ(player.skinState(), "disabledAndFullScreen");
+    EXPECT_EQ(player.skin()->opacity(), 0.5);
 }
 
 TEST_F(MediaPlayer, TheBarFadesOnlyAfterThePointerHasLeft)
@@ -215,6 +288,58 @@ TEST_F(WebPlayers, AProvidersPageIsCutToItsListAndNeverAFile)
     player->setY(250);
     flush();
     EXPECT_EQ(device.screen.webView->viewport, QRectF(0, 0, 1, 1));
+}
+
+TEST_F(WebPlayers, PlayWithoutASourceStopsAndAProvidersPlayerGivesUpItsPageOnTheNextFrame)
+{
+    struct CountingStops : WebViewVideoPlayer {
+        void stop() override
+        {
+            ++stops;
+            WebViewVideoPlayer::stop();
+        }
+        int stops = 0;
+    };
+    auto& own = show(new CountingStops);
+    own.play();
+    settle();
+    EXPECT_EQ(own.stops, 1);
+
+    auto& provided = show(new HTMLVideoPlayer);
+    provided.setSize({480, 270});
+    provided.setProvider(std::make_unique<Echo>());
+    provided.setSource("https://example.com/film");
+    flush();
+    const QPointer<video::SimulatedWebView> page = device.screen.webView;
+    ASSERT_TRUE(page && page->isShown());
+    provided.stop();
+    flush();
+    EXPECT_TRUE(page->isShown());
+    advance(device::Scheduler::FRAME);
+    EXPECT_FALSE(page && page->isShown());
+
+    provided.setSource("https://example.com/another");
+    settle();
+    EXPECT_EQ(device.screen.webView, page) << "no page until the player comes on the stage again";
+}
+
+TEST_F(WebPlayers, AllProvidersPlayersOnTheStageHideAndShowAtOnce)
+{
+    QList<HTMLVideoPlayer*> players;
+    for (int index = 0; index < 3; ++index) {
+        auto& player = show(new HTMLVideoPlayer);
+        player.setSize({100, 100});
+        players.append(&player);
+    }
+    HTMLVideoPlayer::hideAllVideo(stage());
+    EXPECT_THAT(players, Each(Property(&QQuickItem::isVisible, false)));
+
+    players[2]->setParentItem(nullptr);
+    flush();
+    HTMLVideoPlayer::showAllVideo(stage());
+    EXPECT_TRUE(players[0]->isVisible());
+    EXPECT_TRUE(players[1]->isVisible());
+    EXPECT_FALSE(players[2]->isVisible());
 }
 
 TEST_F(WebPlayers, WithoutAWebViewEitherPlayerLogsWhyAndFails)

@@ -16,6 +16,9 @@ TEST_F(Candidates, OnTheDesktopASlideStopsTheVideoAndNothingIsScored)
     openCandidates();
     screenshot("video-candidates-desktop");
     EXPECT_EQ(textOf("candidatesCaptionLabel"), "Candidate videos");
+    EXPECT_TRUE(sees("number1Red"));
+    EXPECT_TRUE(sees("videoList/videoThumb7"));
+    EXPECT_TRUE(sees("videoList/number7"));
     EXPECT_EQ(stripLeft(), 192);
     EXPECT_FALSE(item("previousVideoButton").isEnabled());
 
@@ -23,8 +26,15 @@ TEST_F(Candidates, OnTheDesktopASlideStopsTheVideoAndNothingIsScored)
     advance(200ms);
     EXPECT_THAT(stripLeft(), AllOf(Lt(192), Gt(-640)));
     EXPECT_FALSE(sees("videoPlayButton"));
+    EXPECT_EQ(title(), "Amara: a little every day") << "the labels change as the slide ends";
+    EXPECT_THAT(item("openingScreen2").opacity(), AllOf(Gt(0), Lt(1)));
     settle();
     EXPECT_EQ(stripLeft(), -640);
+    EXPECT_EQ(title(), "Jun: beating the clock");
+    EXPECT_EQ(item("openingScreen1").opacity(), 0);
+    EXPECT_EQ(item("openingScreen2").opacity(), 1);
+    EXPECT_TRUE(sees("number2red"));
+    EXPECT_FALSE(sees("number1Red"));
     tap("text=Play “Jun: beating the clock”");
     EXPECT_EQ(playing(), "candidate-jun.mp4");
     advance(10s);
@@ -38,6 +48,12 @@ TEST_F(Candidates, OnTheDesktopASlideStopsTheVideoAndNothingIsScored)
 
     resize(1280, 800);
     EXPECT_EQ(centreOf(item("openingScreen6")).x(), 640);
+    resize(900, 768);
+    EXPECT_EQ(item("openingScreen6").width(), 640);
+    EXPECT_EQ(centreOf(item("openingScreen6")).x(), 450);
+    EXPECT_TRUE(sees("candidatesCaptionLabel"));
+    EXPECT_TRUE(sees("tipsGraphic"));
+    screenshot("video-candidates-desktop-narrow");
     tapAndSettle("homeViewNavigatorTab");
     EXPECT_THAT(scores(), IsEmpty());
 }
@@ -56,7 +72,9 @@ TEST_F(Candidates, OnAndroidTheWebViewShowsOnlyAfterAChoice)
     EXPECT_EQ(shownPage(), "");
     EXPECT_GT(device.screen.webView->loads, loads) << "the hidden video must stop";
     EXPECT_FALSE(item("nextVideoButton").isEnabled());
+    EXPECT_EQ(title(), "Amara: a little every day");
     settle();
+    EXPECT_EQ(title(), "Jun: beating the clock");
     choose("videoPlayButton");
     EXPECT_THAT(shownPage(), HasSubstr("candidate-jun.mp4"));
 
@@ -115,7 +133,11 @@ TEST_F(Candidates, TheListOfAllVideosLeavesTheChannelButtonsFree)
 TEST_F(Candidates, OnTheIPadTheVideoInViewLoadsByItself)
 {
     useIPad();
+    server.hold("candidate-amara.rss");
     openCandidates();
+    EXPECT_FALSE(sees("openingScreenGroup"));
+    server.restore("candidate-amara.rss");
+    settle();
     EXPECT_THAT(shownPage(), AllOf(HasSubstr("candidate-amara.mp4"), HasSubstr("candidate-amara.jpg")));
 
     tapAndSettle("nextVideoButton");
@@ -131,8 +153,13 @@ TEST_F(Candidates, OnTheIPadTheVideoInViewLoadsByItself)
     tapAndSettle("candidatesVideoTitleLabel");
 
     server.hold("candidate-priya.rss");
-    tapAndSettle("nextVideoButton");
+    tap("nextVideoButton");
+    advance(100ms);
+    EXPECT_TRUE(sees("openingScreenGroup"));
+    EXPECT_EQ(title(), "Priya: the Friday list") << "an iPad chooses the next video as the slide starts";
+    settle();
     EXPECT_TRUE(sees("busyIndicator"));
+    EXPECT_FALSE(sees("openingScreenGroup"));
     server.restore("candidate-priya.rss");
     server.replyWith("candidate-mateo.rss", {.status = 404});
     tapAndSettle("nextVideoButton");

@@ -213,13 +213,15 @@ TEST_F(Home, ACourseCardShadesDarkerUnderThePointerAndPressesItsLinesIn)
 TEST_F(Home, TheChineseInterfaceSetsTheVideoTipInACalloutOfItsOwn)
 {
     editConfig("tablet|Android", "browser");
-    for (const auto& [language, callout] : {std::pair{"en", "VideoTip"}, {"zh-CN", "VideoChineseTip"}}) {
+    for (const auto& [language, tip, callout] :
+         {std::tuple{"en", "videotip", "VideoTip"}, {"zh-CN", "videotipchinese", "VideoChineseTip"}}) {
         device.runtime.language = language;
         launch();
         signIn();
         tapAndSettle("candidatesViewNavigatorTab");
         screenshot(QString("video-tip-") + language);
-        EXPECT_THAT(item("channelMessage").metaObject()->className(), testing::StartsWith(callout));
+        EXPECT_THAT(item(QString("channelMessage/") + tip).metaObject()->className(),
+                    testing::StartsWith(callout));
         signOut();
     }
 }

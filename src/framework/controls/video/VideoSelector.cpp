@@ -70,22 +70,25 @@ void VideoSelector::setVideoCollection(const xml::NodeList& items)
         return;
     stop();
     m_items = items;
+    // Selected before the rows are made, which take their look from the selection they find.
+    if (m_autoPlay)
+        loadVideo(0);
     emit videoCollectionChanged();
     if (std::any_of(items.begin(), items.end(),
                     [](const xml::Node& item) { return bool(item.child("script")); }))
         base::assign(this, m_isVideoListHasScript, true, &VideoSelector::isVideoListHasScriptChanged);
-    if (m_autoPlay)
-        loadVideo(0);
 }
 
 QVariantList VideoSelector::videos() const
 {
     QVariantList rows;
     for (const xml::Node& item : m_items) {
-        rows.append(QVariantMap{{"caption", item.attribute("caption")},
-                                {"thumbnail", urlOf(item.attribute("thumbnail"))},
-                                {"poster", urlOf(item.attribute("poster"))},
-                                {"enabled", lumio::Exercise::exerciseEnabledInMenu(item)}});
+        rows.append(
+            QVariantMap{{"caption", item.attribute("caption")},
+                        {"thumbnail",
+                         href ? href->createRelativeHref({}, item.attribute("thumbnail"))->url() : QString()},
+                        {"poster", urlOf(item.attribute("poster"))},
+                        {"enabled", lumio::Exercise::exerciseEnabledInMenu(item)}});
     }
     return rows;
 }
@@ -299,7 +302,7 @@ void VideoSelector::endViewing()
     base::guarded([&] { mark = getVideoScore(); });
     m_viewingStart.reset();
     if (mark)
-        emit videoScore(*mark);
+        emit videoScore(VideoScoreEvent{*mark});
 }
 
 void VideoSelector::onStageTapped(QPointF position)

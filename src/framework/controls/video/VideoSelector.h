@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common/vo/config/ChannelObject.h"
+#include "framework/controls/video/events/VideoEvent.h"
 #include "framework/lumio/vo/ExerciseMark.h"
 #include "platform/device/Scheduler.h"
 #include "platform/ui/SkinnableComponent.h"
@@ -90,7 +91,7 @@ public:
     UidFunction hrefToUidFunction;
 
 signals:
-    void videoScore(const lumio::ExerciseMark& mark);
+    void videoScore(const controls::VideoScoreEvent& event);
     /// Also when the same video is chosen again.
     void videoChosen();
     void videoCollectionChanged();

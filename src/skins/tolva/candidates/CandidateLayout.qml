@@ -21,26 +21,82 @@ Item {
     readonly property bool showsTip: tipVisible && channelsVisible && channelList.visible
     readonly property bool chinese: host.copyLanguage === "ZH"
 
-    // A screen is 640 wide wherever there is room for that.
-    property real screenWidth: Math.floor(Math.max(160, Math.min(640, width - 200,
-                                                                          (height - listRoom - 160) * 16 / 9)))
+    // Every opening screen is 640 wide, whatever the width of the window.
+    readonly property real screenWidth: 640
     readonly property real screenHeight: Math.round(screenWidth * 9 / 16)
     readonly property rect screen: Qt.rect(Math.round((width - screenWidth) / 2),
                                            Math.round((height - listRoom - screenHeight) / 2) - 6,
                                            screenWidth, screenHeight)
     // Where the row of the script and channel buttons begins, below the screen.
     readonly property real toolsTop: screen.y + screen.height + Theme.pageMargin
-    readonly property string title: host.copy("candidatesVideoTitle" + carousel.videoListIndex)
+    readonly property string title: host.copy("candidatesVideoTitle" + carousel.labelIndex)
     // The index in view, which passes through the fractions during a slide.
-    property real position: carousel.videoListIndex
+    property real position: 0
 
-    Behavior on position {
-        enabled: skin.carousel.sliding
+    NumberAnimation {
+        id: leftSlide
+        objectName: "openingScreenLeftSlide"
+        target: skin
+        property: "position"
+        duration: skin.carousel.slideDuration
+        easing.type: Easing.InOutQuad
+    }
+    NumberAnimation {
+        id: rightSlide
+        objectName: "openingScreenRightSlide"
+        target: skin
+        property: "position"
+        duration: skin.carousel.slideDuration
+        easing.type: Easing.InOutQuad
+    }
+    // Each is pointed at one opening screen before it runs.
+    NumberAnimation {
+        id: fadeIn
+        objectName: "openingScreenFadeIn"
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: skin.carousel.slideDuration
+    }
+    NumberAnimation {
+        id: fadeOut
+        objectName: "openingScreenFadeOut"
+        property: "opacity"
+        from: 1
+        to: 0
+        duration: skin.carousel.slideDuration
+    }
 
-        NumberAnimation {
-            duration: skin.carousel.slideDuration
-            easing.type: Easing.InOutQuad
+    Connections {
+        target: skin.carousel
+
+        function onSlideStarted(offset: int) {
+            const slide = offset > 0 ? leftSlide : rightSlide;
+            slide.from = skin.position;
+            slide.to = skin.carousel.videoListIndex;
+            slide.restart();
+            skin.fade(fadeIn, skin.carousel.videoListIndex);
+            skin.fade(fadeOut, skin.carousel.videoListIndex - offset);
         }
+        // A video chosen from the list puts its screen in view at once.
+        function onChanged() {
+            if (skin.carousel.sliding)
+                return;
+            leftSlide.stop();
+            rightSlide.stop();
+            skin.position = skin.carousel.videoListIndex;
+            const shown = screens.itemAt(skin.carousel.videoListIndex);
+            if (shown)
+                shown.opacity = 1;
+        }
+    }
+
+    // A screen of an index without one animates nothing.
+    function fade(animation: NumberAnimation, index: int) {
+        animation.stop();
+        animation.target = screens.itemAt(index);
+        if (animation.target)
+            animation.start();
     }
 
     TextLabel {
@@ -51,12 +107,22 @@ Item {
         font: Theme.label
         color: Theme.muted
     }
-    NumberBadge {
-        objectName: "numberRed"
-        x: skin.screen.x
-        anchors.verticalCenter: titleLabel.verticalCenter
-        index: skin.carousel.videoListIndex
-        color: Theme.wrong
+    // The red badges of the seven videos, of which the one of the title shows: the first at the start.
+    Repeater {
+        id: redBadges
+
+        model: ["number1Red", "number2red", "number3red", "number4red", "number5red", "number6red", "number7red"]
+
+        NumberBadge {
+            required property string modelData
+
+            objectName: modelData
+            x: skin.screen.x
+            y: titleLabel.y + Math.round((titleLabel.height - height) / 2)
+            visible: index === skin.carousel.labelIndex
+            index: redBadges.model.indexOf(modelData)
+            color: Theme.wrong
+        }
     }
     TextLabel {
         id: titleLabel
@@ -82,19 +148,22 @@ Item {
         x: skin.screen.x - skin.position * (skin.screenWidth + spacing)
         y: skin.screen.y
         spacing: skin.screen.x
-        visible: !skin.carousel.playerVisible || skin.carousel.sliding
+        visible: skin.carousel.carouselVisible
 
         Repeater {
-            model: 7
+            id: screens
+
+            model: ["openingScreen1", "openingScreen2", "openingScreen3", "openingScreen4", "openingScreen5",
+                    "openingScreen6", "openingScreen7"]
 
             OpeningScreen {
                 required property int index
+                required property string modelData
 
-                objectName: "openingScreen" + (index + 1)
+                objectName: modelData
                 width: skin.screenWidth
                 height: skin.screenHeight
                 videoIndex: index
-                opacity: Math.max(0, 1 - Math.abs(skin.position - index))
             }
         }
     }
@@ -134,7 +203,7 @@ Item {
         y: tools.y
         width: tools.x - x - Theme.largeGap
         height: Theme.touchSize
-        text: skin.host.copy("candidatesVideoDescription" + skin.carousel.videoListIndex)
+        text: skin.host.copy("candidatesVideoDescription" + skin.carousel.labelIndex)
         color: Theme.muted
         verticalAlignment: Text.AlignVCenter
     }
@@ -152,21 +221,31 @@ Item {
         ChannelList {
             id: channelList
             selector: skin.host
+            forCandidates: true
         }
     }
-    VideoTip {
+    Item {
         objectName: "channelMessage"
         x: tools.x + tools.width + Theme.gap
-        anchors.verticalCenter: tools.verticalCenter
-        visible: skin.showsTip && !skin.chinese && x + width <= skin.width
-        text: skin.host.copy("videoTip")
-    }
-    // Chinese is set in a callout of its own.
-    VideoChineseTip {
-        objectName: "channelMessage"
-        x: tools.x + tools.width + Theme.gap
-        anchors.verticalCenter: tools.verticalCenter
-        visible: skin.showsTip && skin.chinese && x + width <= skin.width
-        text: skin.host.copy("videoTip")
+        y: tools.y
+        width: skin.chinese ? chineseTip.width : tip.width
+        height: tools.height
+        visible: skin.showsTip && x + width <= skin.width
+
+        VideoTip {
+            id: tip
+            objectName: "videotip"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !skin.chinese
+            text: skin.host.copy("videoTip")
+        }
+        // Chinese is set in a callout of its own.
+        VideoChineseTip {
+            id: chineseTip
+            objectName: "videotipchinese"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: skin.chinese
+            text: skin.host.copy("videoTip")
+        }
     }
 }

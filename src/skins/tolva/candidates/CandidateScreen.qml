@@ -16,6 +16,7 @@ Item {
 
     Rectangle {
         id: frame
+        objectName: "videoHolderBackgroundVGroup"
         anchors.fill: parent
         color: Theme.ink
     }

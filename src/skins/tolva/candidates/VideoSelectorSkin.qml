@@ -29,9 +29,10 @@ CandidateLayout {
     ItemList {
         id: videoList
         objectName: "videoList"
-        x: Math.round((skin.width - width) / 2)
+        // Below 1000 px the screen's caption and tips take the bottom left.
+        x: skin.width < 1000 ? 172 : Math.max(0, Math.round((skin.width - count * 136) / 2))
         y: skin.height - height - 2
-        width: Math.min(skin.width, count * 136)
+        width: Math.min(skin.width - x, count * 136)
         height: 114
         orientation: ListView.Horizontal
         model: skin.host.videos

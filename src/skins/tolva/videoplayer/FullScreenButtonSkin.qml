@@ -2,10 +2,16 @@ import QtQuick
 import Bandwise.Framework
 
 VideoButton {
+    id: button
+
     required property MvxVideoPlayer player
 
     text: player.copy("videoFullScreen")
-    iconName: player.fullScreen ? "fullscreen_exit" : "fullscreen"
     enabled: player.fullScreenEnabled
     onClicked: player.fullScreen = !player.fullScreen
+
+    VideoFullScreenButton {
+        objectName: "playSymbol"
+        leaves: button.player.fullScreen
+    }
 }

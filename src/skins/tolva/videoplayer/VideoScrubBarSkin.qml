@@ -53,10 +53,10 @@ T.Slider {
         y: (bar.height - height) / 2
         focused: bar.visualFocus
 
-        VideoNotice {
+        VideoScrubBarDataTip {
             objectName: "dataTip"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -34 - Theme.smallGap
+            y: -34
             visible: bar.pressed
             text: bar.dataTipText
         }

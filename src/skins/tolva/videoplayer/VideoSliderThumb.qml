@@ -1,7 +1,7 @@
 import QtQuick
 import Bandwise.Skins
 
-Rectangle {
+Item {
     id: thumb
 
     property bool focused
@@ -9,9 +9,10 @@ Rectangle {
     objectName: "thumb"
     width: 16
     height: 16
-    radius: 8
-    color: Theme.card
 
+    VideoScrubThumbButton {
+        objectName: "playSymbol"
+    }
     FocusRing {
         visible: thumb.focused
     }

@@ -33,47 +33,53 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "dropDown"
-        y: -height
-        width: bar.width
-        height: 112
-        radius: Theme.fieldRadius
+    // Pops up above the mute button.
+    Item {
+        objectName: "popup"
         visible: bar.open
-        color: Qt.alpha(Theme.navy, 0.88)
 
-        HoverHandler {
-            id: overSlider
-            acceptedDevices: PointerDevice.Mouse
-        }
+        Rectangle {
+            objectName: "dropDown"
+            y: -height
+            width: bar.width
+            height: 112
+            radius: Theme.fieldRadius
+            visible: bar.open
+            color: Qt.alpha(Theme.navy, 0.88)
 
-        T.Slider {
-            id: slider
-            objectName: "volumeSlider"
-            y: Theme.smallGap
-            width: parent.width
-            height: parent.height - 2 * y
-            orientation: Qt.Vertical
-            value: bar.player.muted ? 0 : bar.player.volume
-            focusPolicy: Qt.TabFocus
-            Accessible.name: muteButton.text
-            onMoved: {
-                bar.player.volume = value;
-                bar.player.muted = false;
-                linger.restart();
+            HoverHandler {
+                id: overSlider
+                acceptedDevices: PointerDevice.Mouse
             }
 
-            background: Rectangle {
-                objectName: "track"
-                x: (slider.width - width) / 2
-                width: 6
-                radius: 3
-                color: Theme.sun
-            }
-            handle: VideoSliderThumb {
-                x: (slider.width - width) / 2
-                y: slider.visualPosition * (slider.height - height)
-                focused: slider.visualFocus
+            T.Slider {
+                id: slider
+                objectName: "volumeSlider"
+                y: Theme.smallGap
+                width: parent.width
+                height: parent.height - 2 * y
+                orientation: Qt.Vertical
+                value: bar.player.muted ? 0 : bar.player.volume
+                focusPolicy: Qt.TabFocus
+                Accessible.name: muteButton.text
+                onMoved: {
+                    bar.player.volume = value;
+                    bar.player.muted = false;
+                    linger.restart();
+                }
+
+                background: Rectangle {
+                    objectName: "track"
+                    x: (slider.width - width) / 2
+                    width: 6
+                    radius: 3
+                    color: Theme.sun
+                }
+                handle: VideoSliderThumb {
+                    x: (slider.width - width) / 2
+                    y: slider.visualPosition * (slider.height - height)
+                    focused: slider.visualFocus
+                }
             }
         }
     }

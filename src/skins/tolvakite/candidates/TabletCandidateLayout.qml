@@ -12,8 +12,6 @@ CandidateLayout {
     required property TabletCandidateCarousel tabletCarousel
 
     carousel: tabletCarousel
-    // A tablet's screens keep their full size, and its neighbours still begin at the edges.
-    screenWidth: 640
     stepButtonsVisible: !tabletCarousel.isExpandListOpen
 
     VideoListExpandButtonSkin {
@@ -28,7 +26,13 @@ CandidateLayout {
     Rectangle {
         id: panel
 
-        property real reach: skin.tabletCarousel.isExpandListOpen ? width : 0
+        readonly property bool open: skin.tabletCarousel.isExpandListOpen
+        property real reach: 0
+
+        onOpenChanged: {
+            (open ? collapse : expand).stop();
+            (open ? expand : collapse).restart();
+        }
 
         objectName: "videoListGroup"
         x: skin.width - reach
@@ -40,11 +44,23 @@ CandidateLayout {
         color: Theme.card
         border.color: Theme.hairline
 
-        Behavior on reach {
-            NumberAnimation {
-                duration: 250
-                easing.type: Easing.OutQuad
-            }
+        NumberAnimation {
+            id: expand
+            objectName: "videoListGroupExpand"
+            target: panel
+            property: "reach"
+            to: panel.width
+            duration: 250
+            easing.type: Easing.OutQuad
+        }
+        NumberAnimation {
+            id: collapse
+            objectName: "videoListGroupCollapse"
+            target: panel
+            property: "reach"
+            to: 0
+            duration: 250
+            easing.type: Easing.OutQuad
         }
 
         InputShield {
@@ -69,11 +85,21 @@ CandidateLayout {
             anchors.rightMargin: Theme.smallGap
             model: skin.host.videos.length
 
-            delegate: VideoListItemRenderer {
+            delegate: Item {
+                id: row
+
+                required property int index
+
                 width: videoList.width
-                text: skin.host.copy("candidatesVideoTitle" + index)
-                selected: index === skin.host.selectedIndex
-                onClicked: skin.host.chooseVideo(index)
+                height: renderer.height
+
+                VideoListItemRenderer {
+                    id: renderer
+                    width: row.width
+                    index: row.index
+                    selected: row.index === skin.host.selectedIndex
+                    onClicked: skin.host.chooseVideo(row.index)
+                }
             }
         }
     }

@@ -9,10 +9,18 @@ BaseButton {
     implicitWidth: 72
     implicitHeight: 103
 
-    background: Rectangle {
-        width: tab.width + radius
-        radius: Theme.cardRadius
-        color: Theme.navy
+    background: Item {
+        // The look gives buttons no underlay.
+        Item {
+            objectName: "dropShadowFilter"
+        }
+        Rectangle {
+            objectName: "videolistexpandbutton"
+            width: tab.width + radius
+            height: tab.height
+            radius: Theme.cardRadius
+            color: Theme.navy
+        }
     }
 
     Column {

@@ -21,12 +21,14 @@ void CandidateCarousel::step(int offset)
 {
     m_slide.startOnce(*device().scheduler, device::Milliseconds(slideDuration()), [this] {
         m_slide.stop();
+        onSlideEnded();
         emit changed();
     });
     // The skin must know of the slide before the index moves, or it would jump.
     emit changed();
     m_videoListIndex += offset;
     onSlideStarted();
+    emit slideStarted(offset);
 }
 
 void CandidateCarousel::setShowsPlayer(bool shows)
@@ -38,6 +40,7 @@ void CandidateCarousel::setShowsPlayer(bool shows)
 void CandidateCarousel::onVideoChosen()
 {
     m_videoListIndex = selector().selectedIndex();
+    m_labelIndex = m_videoListIndex;
     setShowsPlayer(true);
 }
 

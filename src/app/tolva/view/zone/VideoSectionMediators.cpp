@@ -15,8 +15,8 @@ void AbstractVideoSectionMediator::onRegister()
         return proxy<lumio::LumioProxy>().getExerciseUID(href);
     };
     view().channelCollection = proxy<common::ConfigProxy>().getConfig().channels;
-    on(&view(), &AbstractVideoSectionView::videoScore, [](const lumio::ExerciseMark& mark) {
-        sendNotification(SCORE_WRITE, std::make_shared<lumio::ExerciseMark>(mark));
+    on(&view(), &AbstractVideoSectionView::videoScore, [](const controls::VideoScoreEvent& event) {
+        sendNotification(SCORE_WRITE, std::make_shared<lumio::ExerciseMark>(event.exerciseMark));
     });
 }
 

@@ -20,7 +20,7 @@ public:
     QList<common::ChannelObject> channelCollection;
 
 signals:
-    void videoScore(const lumio::ExerciseMark& mark);
+    void videoScore(const controls::VideoScoreEvent& event);
 
 protected:
     virtual xml::NodeList videoItems() const = 0;

@@ -1,6 +1,5 @@
 #include "app/tolvakite/view/candidates/TabletCandidateCarousels.h"
 
-#include "framework/controls/video/players/WebViewPlayers.h"
 #include "platform/ui/Stage.h"
 
 namespace tolvakite {
@@ -34,27 +33,43 @@ void TabletCandidateCarousel::onVideoChosen()
 void IosCandidateCarousel::onSkinAttached()
 {
     TabletCandidateCarousel::onSkinAttached();
-    base::on(selector().part<controls::WebViewVideoPlayer>("videoPlayer"),
-             &controls::WebViewVideoPlayer::pageLocationChanged, this,
-             [this] { base::assign(this, m_isLocationChanged, true, &CandidateCarousel::changed); });
+    m_player = selector().part<controls::WebViewVideoPlayer>("videoPlayer");
+    if (m_player) {
+        connect(m_player, &controls::WebViewVideoPlayer::isLocationChangedChanged, this,
+                &CandidateCarousel::changed);
+    }
     base::on(&selector(), &VideoSelector::videoCollectionChanged, this, [this] { playVideoInView(); });
+}
+
+bool IosCandidateCarousel::isLocationChanged() const
+{
+    return m_player && m_player->isLocationChanged();
 }
 
 bool IosCandidateCarousel::isPlayerVisible() const
 {
-    return !isExpandListOpen() && (m_isLocationChanged || status() == VideoSelector::Unavailable);
+    return !isExpandListOpen() && (isLocationChanged() || status() == VideoSelector::Unavailable);
 }
 
 bool IosCandidateCarousel::isBusy() const
 {
-    return !isSliding() && !m_isLocationChanged &&
+    return !isSliding() && !isLocationChanged() &&
            (status() == VideoSelector::Loading || status() == VideoSelector::Showing);
 }
 
 void IosCandidateCarousel::onSlideStarted()
 {
-    m_isLocationChanged = false;
+    m_showsCarousel = true;
+    // The new video is asked for first, so that the page that the hidden player drops is not taken for it.
     playVideoInView();
+    if (m_player)
+        m_player->setLocationChanged(false);
+}
+
+void IosCandidateCarousel::onSlideEnded()
+{
+    TabletCandidateCarousel::onSlideEnded();
+    m_showsCarousel = false;
 }
 
 } // namespace tolvakite

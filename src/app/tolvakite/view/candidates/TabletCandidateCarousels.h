@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tolva/view/candidates/CandidateCarousel.h"
+#include "framework/controls/video/players/WebViewPlayers.h"
 
 namespace tolvakite {
 
@@ -37,7 +38,8 @@ protected:
     void onListExpanded() override { setShowsPlayer(false); }
 };
 
-/// The video in view is always loaded, and the player shows as soon as its page has arrived.
+/// The video in view is always loaded, and the player shows as soon as its page has arrived. The opening
+/// screens show only while they slide and while the list is open.
 class IosCandidateCarousel : public tolvakite::TabletCandidateCarousel {
     Q_OBJECT
     QML_ELEMENT
@@ -45,14 +47,20 @@ class IosCandidateCarousel : public tolvakite::TabletCandidateCarousel {
 
 public:
     bool isPlayerVisible() const override;
+    bool isCarouselVisible() const override { return m_showsCarousel; }
     bool isBusy() const;
 
 protected:
     void onSlideStarted() override;
+    void onSlideEnded() override;
+    void onListExpanded() override { m_showsCarousel = true; }
     void onSkinAttached() override;
 
 private:
-    bool m_isLocationChanged = false;
+    bool isLocationChanged() const;
+
+    QPointer<controls::WebViewVideoPlayer> m_player;
+    bool m_showsCarousel = false;
 };
 
 } // namespace tolvakite

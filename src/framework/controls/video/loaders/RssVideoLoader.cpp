@@ -66,11 +66,18 @@ void RssVideoLoader::load(const QString& url, const common::ChannelObject& chann
             logger.error("Unable to read the stream list {0} - {1}", url, error.message());
         }
 
-        const bool hasSource = !textOf(source).isEmpty();
-        emit finished(hasSource);
-        m_player.setSource(std::move(source));
-        if (hasSource)
+        if (!response.ok())
+            return emit finished(false);
+        // An rtmp channel is handed on even without streams: the player decides what it can show.
+        const bool isPlayable = !std::holds_alternative<std::monostate>(source);
+        emit finished(!textOf(source).isEmpty());
+        if (isPlayable) {
+            m_player.setSource(std::move(source));
             m_player.play();
+        } else {
+            m_player.stop();
+            m_player.setSource({});
+        }
     });
 }
 

@@ -24,6 +24,40 @@ constexpr qreal FULL_SCREEN_Z = 0.5;
 MvxVideoPlayer::MvxVideoPlayer()
 {
     connect(this, &MvxVideoPlayer::volumeChanged, this, &MvxVideoPlayer::applyVolume);
+    for (const auto changed : {&MvxVideoPlayer::playbackChanged, &MvxVideoPlayer::fullScreenChanged})
+        connect(this, changed, this, &MvxVideoPlayer::skinStateChanged);
+    connect(this, &QQuickItem::enabledChanged, this, &MvxVideoPlayer::skinStateChanged);
+}
+
+QString MvxVideoPlayer::skinState() const
+{
+    static const QStringList playbacks{"uninitialized", "loading",   "ready",        "playing",
+                                       "paused",        "buffering", "playbackError"};
+    const QString base = isEnabled() ? playbacks.value(m_playback) : "disabled";
+    return isFullScreen() ? base + "AndFullScreen" : base;
+}
+
+QStringList MvxVideoPlayer::groupsOf(const QString& state)
+{
+    static const QHash<QString, QStringList> groups{
+        {"uninitialized", {"normalStates", "bufferingStates"}},
+        {"loading", {"normalStates", "bufferingStates"}},
+        {"ready", {"normalStates", "readyStates"}},
+        {"playing", {"normalStates", "playingStates"}},
+        {"paused", {"normalStates", "pausedStates"}},
+        {"buffering", {"normalStates", "bufferingStates"}},
+        {"playbackError", {"normalStates", "playbackErrorStates"}},
+        {"disabled", {"normalStates", "disabledStates"}},
+        {"uninitializedAndFullScreen", {"bufferingStates", "fullScreenStates"}},
+        {"loadingAndFullScreen", {"bufferingStates", "fullScreenStates"}},
+        {"readyAndFullScreen", {"readyStates", "fullScreenStates"}},
+        {"playingAndFullScreen", {"playingStates", "fullScreenStates"}},
+        {"pausedAndFullScreen", {"pausedStates", "fullScreenStates"}},
+        {"bufferingAndFullScreen", {"bufferingStates", "fullScreenStates"}},
+        {"playbackErrorAndFullScreen", {"playbackErrorStates", "fullScreenStates"}},
+        {"disabledAndFullScreen", {"disabledStates", "fullScreenStates"}},
+    };
+    return groups.value(state);
 }
 
 double MvxVideoPlayer::position() const
@@ -200,7 +234,7 @@ void MvxVideoPlayer::enter(Playback playback)
         emit failed();
     } else if (playback == Playing) {
         emit videoPlayed();
-        dispatch(*this, VideoEvent());
+        dispatch(*this, VideoEvent{VideoEvent::VIDEO_PLAYED, true});
     }
 }
 

@@ -25,6 +25,10 @@ class MvxVideoPlayer : public controls::IVideoPlayer {
     Q_PROPERTY(bool muted MEMBER m_muted NOTIFY volumeChanged)
     Q_PROPERTY(bool fullScreen READ isFullScreen WRITE setFullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(bool fullScreenEnabled MEMBER fullScreenEnabled CONSTANT)
+    /// The playback, or "disabled", with "AndFullScreen" while the player fills the screen.
+    Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
+    /// The groups that the skin state belongs to, such as "playingStates" and "fullScreenStates".
+    Q_PROPERTY(QStringList skinStateGroups READ skinStateGroups NOTIFY skinStateChanged)
 
 public:
     enum Playback { Uninitialized, Loading, Ready, Playing, Paused, Buffering, PlaybackError };
@@ -49,6 +53,14 @@ public:
     /// A position as the scrub bar's tip shows it.
     Q_INVOKABLE static QString clockText(double seconds);
 
+    QString skinState() const;
+    QStringList skinStateGroups() const { return groupsOf(skinState()); }
+    /// Whether a skin state, such as "playingAndFullScreen", belongs to a group, such as "playingStates".
+    Q_INVOKABLE static bool belongsTo(const QString& state, const QString& group)
+    {
+        return groupsOf(state).contains(group);
+    }
+
     bool isFullScreen() const { return !m_fullScreenLayer.isNull(); }
     void setFullScreen(bool fullScreen);
 
@@ -64,6 +76,7 @@ signals:
     void progressed();
     void volumeChanged();
     void fullScreenChanged();
+    void skinStateChanged();
 
 protected:
     void onSourceChanged() override;
@@ -72,6 +85,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    static QStringList groupsOf(const QString& state);
+
     void open();
     void release();
     void onOpened();

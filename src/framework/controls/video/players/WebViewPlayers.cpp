@@ -16,6 +16,16 @@ const auto logger = base::Logger::of<WebViewVideoPlayer>();
 
 constexpr char DOCTYPE[] = "<!DOCTYPE html>";
 
+/// The players of the provider-driven class that are on the stage.
+struct Registry {
+    QList<QPointer<HTMLVideoPlayer>> players;
+};
+
+QList<QPointer<HTMLVideoPlayer>>& registry(ui::Stage& stage)
+{
+    return stage.shared<Registry>().players;
+}
+
 // The inline styles keep the picture as large as the view when the window is resized.
 constexpr char VIDEO_PAGE[] =
     "<!DOCTYPE html><html><head>"
@@ -127,10 +137,16 @@ void AbstractWebViewPlayer::updateAttachment()
 WebViewVideoPlayer::WebViewVideoPlayer()
 {
     connect(this, &WebViewVideoPlayer::pageTouched, this, &IVideoPlayer::videoPlayed);
+    connect(this, &WebViewVideoPlayer::pageLocationChanged, this, [this] { setLocationChanged(true); });
     base::on(this, &QQuickItem::visibleChanged, this, [this] {
         if (!isVisible())
             stop();
     });
+}
+
+void WebViewVideoPlayer::setLocationChanged(bool changed)
+{
+    base::assign(this, m_isLocationChanged, changed, &WebViewVideoPlayer::isLocationChangedChanged);
 }
 
 void WebViewVideoPlayer::onSourceChanged()
@@ -170,8 +186,10 @@ void WebViewVideoPlayer::stop()
 void WebViewVideoPlayer::showSource()
 {
     const QString text = textOf(source());
-    if (!isOnStage() || text.isEmpty())
+    if (!isOnStage())
         return;
+    if (text.isEmpty())
+        return stop();
     if (isWebAddress(text)) {
         logger.debug("loading url {0}", text);
         return showHtml(videoPage(text));
@@ -215,13 +233,36 @@ void HTMLVideoPlayer::onSourceChanged()
 
 void HTMLVideoPlayer::stop()
 {
-    setSource({});
+    device().scheduler->nextFrame(this, [this] { destroy(); });
+}
+
+void HTMLVideoPlayer::destroy()
+{
+    m_isDestroyed = true;
     destroyWebView();
+    m_viewport = {};
+    setSource({});
+}
+
+void HTMLVideoPlayer::hideAllVideo(ui::Stage& stage)
+{
+    for (const QPointer<HTMLVideoPlayer>& player : registry(stage)) {
+        if (player)
+            player->setVisible(false);
+    }
+}
+
+void HTMLVideoPlayer::showAllVideo(ui::Stage& stage)
+{
+    for (const QPointer<HTMLVideoPlayer>& player : registry(stage)) {
+        if (player)
+            player->setVisible(true);
+    }
 }
 
 void HTMLVideoPlayer::commitProperties()
 {
-    if (!m_provider || !std::exchange(m_pageChanged, false))
+    if (m_isDestroyed || !m_provider || !std::exchange(m_pageChanged, false))
         return;
     if (textOf(source()).isEmpty())
         return blank();
@@ -244,6 +285,9 @@ void HTMLVideoPlayer::commitProperties()
 void HTMLVideoPlayer::onAddedToStage()
 {
     AbstractWebViewPlayer::onAddedToStage();
+    registry(stage()).append(this);
+    m_isDestroyed = false;
+    invalidateProperties();
     m_frameWatch = connect(&stage(), &QQuickWindow::afterAnimating, this, &HTMLVideoPlayer::updateViewport);
 }
 
@@ -251,7 +295,8 @@ void HTMLVideoPlayer::onRemovedFromStage()
 {
     AbstractWebViewPlayer::onRemovedFromStage();
     disconnect(m_frameWatch);
-    setSource({});
+    registry(stage()).removeAll(this);
+    destroy();
 }
 
 void HTMLVideoPlayer::updateViewport()

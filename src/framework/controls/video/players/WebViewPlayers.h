@@ -51,6 +51,10 @@ class WebViewVideoPlayer : public controls::AbstractWebViewPlayer {
     QML_ELEMENT
     /// The address of the poster for the next page.
     Q_PROPERTY(QString placeholderSource MEMBER placeholderSource NOTIFY placeholderSourceChanged)
+    /// Set whenever the page has moved to a new location, which is when a new video has arrived. The player
+    /// never clears it; whoever waits for the next page does.
+    Q_PROPERTY(bool isLocationChanged READ isLocationChanged WRITE setLocationChanged NOTIFY
+                   isLocationChangedChanged)
 
 public:
     WebViewVideoPlayer();
@@ -59,10 +63,14 @@ public:
     void pause() override;
     void stop() override;
 
+    bool isLocationChanged() const { return m_isLocationChanged; }
+    void setLocationChanged(bool changed);
+
     QString placeholderSource;
 
 signals:
     void placeholderSourceChanged();
+    void isLocationChangedChanged();
 
 protected:
     void onSourceChanged() override;
@@ -72,6 +80,8 @@ private:
     void showSource();
     QString videoPage(const QString& address) const;
     QString embedPage(const QString& identifier) const;
+
+    bool m_isLocationChanged = false;
 };
 
 /// Shows whatever page a provider makes for its source, cut to the list or scroller that it lies in.
@@ -85,7 +95,13 @@ public:
     /// The page alone decides when it plays.
     void play() override {}
     void pause() override {}
+    /// Gives up the web view on the next frame; a source set after that shows once the player arrives on the
+    /// stage again.
     void stop() override;
+
+    /// Hide, or show again, every player of this class on the stage, for something that must lie above them.
+    static void hideAllVideo(ui::Stage& stage);
+    static void showAllVideo(ui::Stage& stage);
 
 protected:
     void onSourceChanged() override;
@@ -95,9 +111,11 @@ protected:
 
 private:
     void updateViewport();
+    void destroy();
 
     std::unique_ptr<IVideoProvider> m_provider;
     bool m_pageChanged = false;
+    bool m_isDestroyed = false;
     QRectF m_viewport;
     QMetaObject::Connection m_frameWatch;
 };

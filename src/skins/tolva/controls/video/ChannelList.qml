@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Bandwise.Framework
+import Bandwise.App
 import Bandwise.Skins
 
 // The streaming channels, when there is a choice.
@@ -9,6 +10,8 @@ Row {
     id: list
 
     required property VideoSelector selector
+    // The candidate screens have rows of their own.
+    property bool forCandidates: false
 
     objectName: "channelList"
     spacing: Theme.smallGap
@@ -17,13 +20,25 @@ Row {
     Accessible.name: selector.copy("videoChannel")
 
     Repeater {
-        model: list.selector.channelCaptions
+        model: list.forCandidates ? [] : list.selector.channelCaptions
 
-        ChannelBarButtonSkin {
+        ChannelListRenderer {
             required property int index
             required property string modelData
 
-            text: modelData
+            label: modelData
+            selected: index === list.selector.channelIndex
+            onClicked: list.selector.chooseChannel(index)
+        }
+    }
+    Repeater {
+        model: list.forCandidates ? list.selector.channelCaptions : []
+
+        CandidatesChannelListRenderer {
+            required property int index
+            required property string modelData
+
+            label: modelData
             selected: index === list.selector.channelIndex
             onClicked: list.selector.chooseChannel(index)
         }

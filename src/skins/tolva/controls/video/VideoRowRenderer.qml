@@ -10,13 +10,18 @@ DisablableIconItemRenderer {
     implicitHeight: 58
     ruled: false
 
+    // Marks the row that was chosen when the row was given its video, and keeps that mark until it is given
+    // another: the list keeps the rows of a collection.
     Rectangle {
+        id: border
         objectName: "imageBorder"
         anchors.fill: image
         anchors.margins: -2
         radius: 3
-        color: row.selected ? Theme.navy : Theme.hairline
+        visible: false
+        color: Theme.navy
     }
+    Component.onCompleted: border.visible = row.selected
     RemotePicture {
         id: image
         objectName: "image"

@@ -1,0 +1,7 @@
+import QtQuick
+import Bandwise.Skins
+
+Icon {
+    name: "pause"
+    color: Theme.card
+}
