@@ -1,47 +1,37 @@
 import QtQuick
-import QtQuick.Shapes
 import Bandwise.Skins
 
-// The partner's logo alone: its mark and its name, drawn in a box of 457 by 131 and scaled to the size it is
-// given.
+// The partner's logo alone: its mark and its name, laid out in a box of 457 by 131 and scaled to the size it
+// is given. Both are drawn at the size that they show.
 Item {
     id: logo
+
+    readonly property real unit: Math.min(logo.width / 457, logo.height / 131)
 
     implicitWidth: 457
     implicitHeight: 131
 
     Item {
-        width: 457
-        height: 131
+        width: 457 * logo.unit
+        height: 131 * logo.unit
         anchors.centerIn: parent
-        scale: Math.min(logo.width / 457, logo.height / 131)
 
-        // The mark of the partner's other logos, at this box's scale.
-        Shape {
-            x: 0
-            y: 13.5
-            width: 104
-            height: 104
-
-            ShapePath {
-                fillColor: Theme.muted
-                strokeColor: "transparent"
-                fillRule: ShapePath.OddEvenFill
-                scale: Qt.size(6.5, 6.5)
-
-                PathSvg { path: "M8 0a8 8 0 0 1 8 8v8H8A8 8 0 0 1 8 0zm0 4.8a3.2 3.2 0 1 0 0 6.4 3.2 3.2 0 0 0 0-6.4z" }
-            }
+        Picture {
+            y: 13.5 * logo.unit
+            width: 104 * logo.unit
+            height: 104 * logo.unit
+            path: "assets/partnerMark.svg"
         }
         Text {
-            x: 136
-            width: 321
-            height: 131
+            x: 136 * logo.unit
+            width: 321 * logo.unit
+            height: parent.height
             text: "Quorvane"
             textFormat: Text.PlainText
             color: Theme.muted
-            font: Theme.typeStyle(84, Font.Medium)
+            font: Theme.typeStyle(Math.max(1, Math.round(84 * logo.unit)), Font.Medium)
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 40
+            minimumPixelSize: Math.max(1, Math.round(40 * logo.unit))
             verticalAlignment: Text.AlignVCenter
             Accessible.ignored: true
         }
