@@ -105,6 +105,67 @@ Scroller {
         CourseCard { courseClass: "listening"; text: skin.host.copy("Listening") }
     }
 
+    // The free practice test, its answer key behind it, and an arrow that says to tap it, over rings.
+    component PracticeTestLook: ExamPracticeButtonFrame {
+        id: practiceTestFrame
+
+        drawsArrow: false
+
+        // The scene is drawn 484 by 142 and scaled to fit the picture area, along its bottom.
+        Item {
+            id: scene
+
+            readonly property real scale: Math.min(parent.width / 484, parent.height / 142)
+
+            parent: practiceTestFrame.pictureArea
+            x: Math.round((parent.width - width) / 2)
+            y: parent.height - height
+            width: 484 * scale
+            height: 142 * scale
+            clip: true
+
+            Repeater {
+                model: [{ r: 230, color: "#CCEBE6" }, { r: 180, color: "#BBE4DE" }, { r: 130, color: "#AADDD6" },
+                    { r: 4, color: "#26A69A", cx: 82, cy: 62 }]
+
+                Rectangle {
+                    required property var modelData
+
+                    x: ((modelData.cx ?? 242) - modelData.r) * scene.scale
+                    y: ((modelData.cy ?? 170) - modelData.r) * scene.scale
+                    width: 2 * modelData.r * scene.scale
+                    height: width
+                    radius: width / 2
+                    color: modelData.color
+                }
+            }
+            Picture {
+                objectName: "answerKeyPicture"
+                x: 122 * scene.scale
+                y: 25 * scene.scale
+                width: 141 * scene.scale
+                height: 117 * scene.scale
+                path: "tolva/home/assets/answerKey.svg"
+            }
+            Picture {
+                objectName: "freePracticePicture"
+                x: 190 * scene.scale
+                y: 20 * scene.scale
+                width: 228 * scene.scale
+                height: 122 * scene.scale
+                path: "tolva/home/assets/freePractice.svg"
+            }
+        }
+        Picture {
+            objectName: "clickHerePicture"
+            x: practiceTestFrame.width - width - Theme.largeGap
+            y: practiceTestFrame.height - (practiceTestFrame.host.stripHeight + height) / 2
+            width: 22
+            height: 22
+            path: "tolva/home/assets/clickHere.svg"
+        }
+    }
+
     ExamPracticeButton {
         id: practiceTest
         objectName: "practiceTestButton"
@@ -113,10 +174,12 @@ Scroller {
         width: (courses.width - Theme.largeGap) / 2
         height: 196
         text: skin.host.copy("homePracticeTestButton")
-        thumbnailSource: Qt.resolvedUrl("../tolva/home/assets/freePractice.svg")
         pictureBackgroundColor: Theme.readingTint
         textBackgroundColor: Theme.readingExamPracticeColor
         enabled: skin.host.practiceTestEnabled
+        background: PracticeTestLook {
+            host: practiceTest
+        }
         onClicked: skin.host.openPracticeTest()
     }
 

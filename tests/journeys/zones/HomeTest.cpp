@@ -210,6 +210,30 @@ TEST_F(Home, ACourseCardShadesDarkerUnderThePointerAndPressesItsLinesIn)
     release({5, 700});
 }
 
+TEST_F(Home, ThePracticeTestDrawsItsSheetInFrontOfItsAnswerKeyAndAnArrowToTapInItsStrip)
+{
+    signIn();
+    const QQuickItem& button = item("practiceTestButton");
+    const auto bounds = [&](const char* part) {
+        const QQuickItem& picture = item(QString("practiceTestButton/") + part);
+        return picture.mapRectToItem(&button, picture.boundingRect());
+    };
+    const QRectF key = bounds("answerKeyPicture");
+    const QRectF sheet = bounds("freePracticePicture");
+    const QRectF arrow = bounds("clickHerePicture");
+    const qreal strip = button.height() - button.property("stripHeight").toReal();
+    // The key peeks out on the left of the sheet, which overlaps it.
+    EXPECT_LT(key.left(), sheet.left());
+    EXPECT_TRUE(key.intersects(sheet));
+    for (const QRectF& picture : {key, sheet})
+        EXPECT_LE(picture.bottom(), strip + 0.5);
+    // The arrow is the only one, at the strip's right end.
+    EXPECT_GE(arrow.top(), strip);
+    EXPECT_LE(arrow.bottom(), button.height());
+    EXPECT_GT(arrow.left(), button.width() * 0.8);
+    EXPECT_FALSE(sees("practiceTestButton/text=arrow_forward"));
+}
+
 TEST_F(Home, TheChineseInterfaceSetsTheVideoTipInACalloutOfItsOwn)
 {
     editConfig("tablet|Android", "browser");

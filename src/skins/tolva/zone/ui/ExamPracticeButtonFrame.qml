@@ -10,6 +10,8 @@ Item {
     readonly property alias pictureArea: picture
     // Only a mouse over it shades it: a finger leaves a hover behind, which would keep it looking pressed.
     readonly property bool pointedAt: mouseOver.hovered && Application.styleHints.useHoverEffects
+    // The strip keeps the arrow's room either way; a look that draws an arrow of its own sets this false.
+    property bool drawsArrow: host.arrowVisible
 
     state: !host.enabled ? "disabled" : host.down ? "down" : pointedAt ? "over" : "up"
     states: [
@@ -91,7 +93,7 @@ Item {
         Icon {
             x: strip.width - width - Theme.largeGap
             anchors.verticalCenter: parent.verticalCenter
-            visible: skin.host.arrowVisible
+            visible: skin.drawsArrow
             name: "arrow_forward"
             size: 22
             color: Theme.card
