@@ -140,6 +140,24 @@ TEST_F(Home, OnTheProfileTheExamLogoStands25FromTheLeftEdgeAndAlone)
     screenshot("profile-title");
 }
 
+TEST_F(Home, HelpKeepsTheTopBarOfTheScreenBeforeItOnEveryVisit)
+{
+    signIn();
+    const auto decorated = [this] { return sees("QuorvaneQuillonLogo") && sees("GreyCircles"); };
+    // The help tab has no state of its own: its bar is that of the tab left, the first time as every time.
+    for (int visit = 1; visit <= 2; ++visit) {
+        tapAndSettle("homeViewNavigatorTab");
+        tapAndSettle("helpViewNavigatorTab");
+        EXPECT_EQ(titleState(), "home") << visit;
+        EXPECT_TRUE(decorated()) << visit;
+        tapAndSettle("myProfileViewNavigatorTab");
+        tapAndSettle("helpViewNavigatorTab");
+        EXPECT_EQ(titleState(), "account") << visit;
+        EXPECT_FALSE(sees("QuorvaneQuillonLogo") || sees("GreyCircles")) << visit;
+        EXPECT_TRUE(sees("TOLVALogo")) << visit;
+    }
+}
+
 TEST_F(Home, TheTabsDrawTheirIconsFromTheFirstDisplayAndLogoutShowsWhereThePointerIs)
 {
     pointer = Pointer::Mouse;
