@@ -24,7 +24,7 @@ private:
 
 std::unique_ptr<Output> SystemSpeaker::open()
 {
-    if (media::Services* services = media::services()) {
+    if (media::Services* services = media::soundServerMayAnswer() ? media::services() : nullptr) {
         if (auto output = services->openSpeaker())
             return output;
     }

@@ -78,14 +78,14 @@ SystemMicrophone::~SystemMicrophone() = default;
 
 QString SystemMicrophone::name() const
 {
-    const media::Services* services = media::services();
+    const media::Services* services = media::soundServerMayAnswer() ? media::services() : nullptr;
     return services ? services->inputName() : QString();
 }
 
 void SystemMicrophone::start()
 {
     stop();
-    media::Services* services = media::services();
+    media::Services* services = media::soundServerMayAnswer() ? media::services() : nullptr;
     if (!services) {
         QMetaObject::invokeMethod(
             this, [this] { setFailed(true); }, Qt::QueuedConnection);

@@ -5,9 +5,31 @@
 #include "platform/device/Keychain.h"
 #include "platform/device/Module.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace device {
 
 namespace {
+
+/// Whether the keyring's session bus may answer. On a Linux desktop the keyring is reached over the session
+/// bus, and without a bus to ask the keychain library is not loaded: it would only fail.
+bool sessionBusMayAnswer()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Where the bus libraries look, in their order: the address that they are given ("disabled:" says that
+    // there is none), the user's bus in the runtime folder, and a bus started for the display.
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address.isEmpty())
+        return address != "disabled:";
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime + "/bus").exists())
+        return true;
+    return qEnvironmentVariableIsSet("DISPLAY") && !QStandardPaths::findExecutable("dbus-launch").isEmpty();
+#else
+    return true;
+#endif
+}
 
 void run(Keychain::Operation operation, const QString& service, const QString& key,
          const QString& secret = {}, QObject* owner = nullptr, CredentialStore::Answer answer = {})
@@ -15,9 +37,13 @@ void run(Keychain::Operation operation, const QString& service, const QString& k
     std::function<void(const std::optional<QString>&)> done;
     if (answer)
         done = [answer = std::move(answer)](const auto& secret) { base::guarded([&] { answer(secret); }); };
-    Keychain* keychain = device::keychain();
+    const bool reachable = sessionBusMayAnswer();
+    Keychain* keychain = reachable ? device::keychain() : nullptr;
     if (!keychain) {
-        // Without the module nothing is remembered, as without a keyring.
+        // Without a bus, or without the module, nothing is remembered, as without a keyring.
+        if (!reachable)
+            base::Logger::of<CredentialStore>().warn("The keyring is unavailable: {0}",
+                                                     "there is no session bus");
         if (done)
             QMetaObject::invokeMethod(
                 owner, [done] { done(std::nullopt); }, Qt::QueuedConnection);

@@ -90,6 +90,11 @@ public:
 /// Loads the module at the first call, from any thread. Null, and logged, when it is missing.
 Services* services();
 
+/// Whether a sound server may answer: false only where the sound server's client library would find none to
+/// ask, as on a desktop where nothing gives its address and no server has made its socket. Asked anew each
+/// time, so that a server that starts later is found; the module is not loaded to answer it.
+bool soundServerMayAnswer();
+
 } // namespace media
 
 /// The module's entry point.

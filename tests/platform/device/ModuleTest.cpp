@@ -90,11 +90,58 @@ TEST(Modules, LeaveTheProgramUntilItsSignInScreenIsShown)
     program.waitForFinished();
 }
 
+TEST(Modules, AreNotLoadedForASoundServerOrAKeyringThatNothingCouldReach)
+{
+#ifdef BANDWISE_LINKED_MODULES
+    GTEST_SKIP() << "This build links the modules into the program, as a tablet's does";
+#endif
+    const devserver::TestServer server(devserver::TestServer::quickOptions(support::sourcePath("sample")));
+    const QTemporaryDir home;
+    configureFor(server, home);
+    // Nothing names a sound server or a session bus, and neither has its socket in the runtime folder.
+    QFile configuration(home.filePath("client.conf"));
+    ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.close();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("PULSE_SERVER");
+    for (const auto& [name, value] : {std::pair("HOME", home.path()),
+                                      {"XDG_RUNTIME_DIR", home.path()},
+                                      {"PULSE_CLIENTCONFIG", configuration.fileName()},
+                                      {"QT_QPA_PLATFORM", "offscreen"},
+                                      {"QT_QUICK_BACKEND", "software"},
+                                      {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                      {"BANDWISE_PASSWORD", "sunrise"}})
+        environment.insert(name, value);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    // A remembered sign-in writes the password to the keyring, and the record proxy sets up the microphone.
+    program.start(support::buildPath("bin/bandwise"), {"--config-dir", home.path(), "email=mei@example.com"});
+
+    QByteArray output;
+    // The set-up says what came of it, after any module that it loaded.
+    for (const QByteArray& line : {QByteArray("record_proxy can record"), QByteArray("HomeMediator"),
+                                   QByteArray("The keyring is unavailable: there is no session bus")}) {
+        ASSERT_TRUE(support::waitUntil([&] {
+            output += program.readAll();
+            return output.contains(line) || program.state() == QProcess::NotRunning;
+        }));
+        ASSERT_TRUE(output.contains(line)) << line.toStdString() << "\n" << output.toStdString();
+    }
+    EXPECT_FALSE(output.contains("Loaded the module")) << output.toStdString();
+    EXPECT_THAT(loadedOnFirstUseIn(program.processId()), testing::IsEmpty());
+    program.kill();
+    program.waitForFinished();
+}
+
 TEST(Modules, AreLoadedWhenFirstUsed)
 {
     support::allowWarning("The keyring is unavailable");
     support::allowWarning("pa_context_connect() failed");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // A bus that the keychain library is given but that does not answer.
+    const QByteArray busBefore = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     const qint64 self = QCoreApplication::applicationPid();
 
     // Encoded and decoded again, through the module, at the length that went in.
@@ -118,4 +165,5 @@ TEST(Modules, AreLoadedWhenFirstUsed)
     EXPECT_TRUE(support::waitUntil([&] { return answered; }));
 
     EXPECT_EQ(loadedOnFirstUseIn(self), LOADED_ON_FIRST_USE);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", busBefore);
 }

@@ -47,7 +47,7 @@ void AudioProxy::onRegister()
              [this, microphone] { m_recordEnabled = microphone->isPermitted() && setMicrophone(); });
     device().scheduler->after(FIRST_SET_UP_DELAY, this, [this] {
         logger.debug("Setting up the microphone of {0}", proxyName());
-        setMicrophone();
+        logger.debug("{0} can record: {1}", proxyName(), setMicrophone() ? "yes" : "not yet");
     });
 }
 
