@@ -25,6 +25,7 @@ SkinStyleSheet {
 
     // Signing in
     SkinRule { view: "tolva::LoginView"; skin: "tolva/LoginSkin.qml" }
+    SkinRule { view: "ui::ButtonBar"; styleName: "loginButtonBar"; skin: "tolva/login/LoginButtonBarSkin.qml" }
 
     // Title, home and zones
     SkinRule { view: "tolva::TitleView"; skin: "tolvakite/TitleSkin.qml" }
