@@ -25,6 +25,7 @@ SkinStyleSheet {
 
     // Signing in
     SkinRule { view: "tolva::LoginView"; skin: "tolva/LoginSkin.qml" }
+    SkinRule { view: "ui::ButtonBar"; styleName: "loginButtonBar"; skin: "tolva/login/LoginButtonBarSkin.qml" }
 
     // Title, home and zones
     SkinRule { view: "tolva::TitleView"; skin: "tolvakite/TitleSkin.qml" }
@@ -110,6 +111,7 @@ SkinStyleSheet {
     SkinRule { view: "tolva::CountdownDisplay"; skin: "tolvakite/account/CountdownDisplaySkin.qml" }
     SkinRule { view: "tolva::ListeningReadingScoreCalculator"; skin: "tolvakite/account/ListeningReadingScoreCalculatorSkin.qml" }
     SkinRule { view: "tolva::OverallScoreCalculator"; skin: "tolvakite/account/OverallScoreCalculatorSkin.qml" }
+    SkinRule { view: "tolva::StudyGuideButton"; skin: "tolvakite/account/StudyGuideButtonSkin.qml" }
     SkinRule { view: "ui::DateField"; skin: "tolvakite/account/DateFieldSkin.qml" }
     SkinRule { view: "ui::MonthChooser"; skin: "tolvakite/account/MonthChooserSkin.qml" }
     SkinRule { view: "tolva::HelpView"; skin: "tolva/help/HelpSkin.qml" }

@@ -68,9 +68,15 @@ public:
 class RecordingUrlOpener final : public device::UrlOpener {
 public:
     QStringList opened;
+    /// The window of each address in `opened`.
+    QStringList targets;
 
 protected:
-    void openAllowed(const QString& url, const QString& /*target*/) override { opened.append(url); }
+    void openAllowed(const QString& url, const QString& target) override
+    {
+        opened.append(url);
+        targets.append(target);
+    }
 };
 
 class FakeSoftKeyboard final : public device::SoftKeyboard {

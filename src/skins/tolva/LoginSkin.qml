@@ -1,4 +1,5 @@
 import QtQuick
+import Bandwise.Platform
 import Bandwise.App
 import Bandwise.Skins
 
@@ -91,12 +92,14 @@ Item {
                 font: Theme.subheading
                 color: Theme.navy
             }
-            LoginButtonBarSkin {
+            // Hidden until the view has modules to offer.
+            ButtonBar {
                 id: buttonBar
 
                 objectName: "buttonBar"
+                styleName: "loginButtonBar"
+                visible: false
                 width: card.contentWidth
-                host: skin.host
             }
             SignInForm {
                 objectName: "signInGroup"

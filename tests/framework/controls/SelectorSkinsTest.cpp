@@ -40,6 +40,46 @@ TEST_F(SelectorSkins, ARowTakesItsPictureFromTheRootPathAndItsBorderFromTheSelec
     EXPECT_THAT(findAll("videoList/imageBorder"), SizeIs(1));
 }
 
+TEST_F(SelectorSkins, TheTabletSkinHandsTheSelectionOverAgainOnTheFrameAfterEachNewCollection)
+{
+    auto* selector = new VideoSelector;
+    selector->setSize({640, 600});
+    selector->href = std::make_shared<lumio::Href>("", "menu.xml", "http://127.0.0.1:1/content");
+    const QSignalSpy chosen(selector, &VideoSelector::videoChosen);
+    show(selector);
+    ASSERT_FALSE(selector->skin()->property("showsPoster").toBool()) << "the skin of the tablets but Android";
+    advance(device::Scheduler::FRAME);
+    EXPECT_EQ(chosen.size(), 0) << "with nothing selected nothing is chosen";
+
+    const auto videos = [](const char* files) {
+        QString items;
+        for (const QString& file : QString(files).split(' '))
+            items += "<exercise href='" + file + "' scriptHref='" + file + ".xml'/>";
+        return xml::parse("<m>" + items + "</m>").elements("exercise");
+    };
+    const xml::NodeList first = videos("a.rss b.rss");
+    selector->setVideoCollection(first);
+    selector->loadVideo(1);
+    advance(device::Scheduler::FRAME);
+    EXPECT_EQ(chosen.size(), 2) << "the new collection's selection, chosen again";
+    EXPECT_EQ(selector->videoReplayIndex(), 1);
+
+    for (int round = 0; round < 3; ++round) {
+        selector->setVideoCollection(first);
+        advance(device::Scheduler::FRAME);
+    }
+    EXPECT_EQ(chosen.size(), 2) << "the same collection is no new one";
+
+    selector->setVideoCollection(videos("c.rss"));
+    EXPECT_EQ(selector->videoReplayIndex(), 1) << "until the next frame";
+    advance(device::Scheduler::FRAME);
+    EXPECT_EQ(chosen.size(), 2) << "the new collection comes with no selection";
+    EXPECT_EQ(selector->videoReplayIndex(), -1);
+    EXPECT_FALSE(selector->hasScript());
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(chosen.size(), 2) << "once";
+}
+
 TEST_F(SelectorSkins, AChannelRowStaysChosenAndOnlyAZonesStaysOpaqueWhenDisabledAndChosen)
 {
     auto& zone = show(new tolva::ChannelListRenderer);

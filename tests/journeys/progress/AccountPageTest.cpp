@@ -190,21 +190,30 @@ TEST_F(AccountPage, OnlyDaysFromTodayToAYearAheadCanBeChosen)
     EXPECT_EQ(sentBirthday(), "2026-03-03 10:0");
 }
 
-TEST_F(AccountPage, TheGuidesAndThePlannerOpenInTheBrowser)
+TEST_F(AccountPage, EachGuideOpensItsOwnPageInANewWindowAsThePlannerDoes)
 {
     signIn(NEWCOMER);
     openProfile();
-    for (const char* guide : {"studyGuide1", "studyGuide4", "studyGuide6", "studyPlannerDownloadButton"})
-        tap(guide);
+    const QStringList guides = {"reading", "writing", "speaking", "listening", "vocabulary", "test-day"};
+    for (qsizetype row = 0; row < guides.size(); ++row) {
+        tap("studyGuide" + QString::number(row + 1));
+        ASSERT_EQ(device.browser.opened.size(), row + 1) << "one page for each tap";
+        EXPECT_EQ(device.browser.opened.back(), server.url("/assets/en/study-guide-" + guides[row] + ".pdf"));
+    }
+    tap("studyPlannerDownloadButton");
     view<AccountView>()->openRegistration();
-    ASSERT_EQ(device.browser.opened.size(), 5);
-    EXPECT_THAT(device.browser.opened[1].toStdString(), testing::EndsWith("/study-guide-listening.pdf"));
-    EXPECT_EQ(device.browser.opened[4], "https://tolva.example.org/register");
-    for (const QString& address : device.browser.opened.mid(0, 4)) {
+    ASSERT_EQ(device.browser.opened.size(), 8);
+    EXPECT_EQ(device.browser.targets, QStringList(8, "_blank"));
+    EXPECT_EQ(device.browser.opened[7], "https://tolva.example.org/register");
+    for (const QString& address : device.browser.opened.mid(0, 7)) {
         EXPECT_TRUE(address.startsWith(server.url("/assets/"))) << "the server that serves the course";
         EXPECT_TRUE(server.backend().site.read(QUrl(address).path()).value_or("").startsWith("%PDF"))
             << address.toStdString();
     }
+
+    item("studyGuide2").setProperty("linkSource", "");
+    tap("studyGuide2");
+    EXPECT_EQ(device.browser.opened.size(), 8) << "a guide without a page opens nothing";
 }
 
 TEST_F(AccountPage, AGuideShowsItsOtherPictureWhileTheMouseIsOverItOrItIsPressed)

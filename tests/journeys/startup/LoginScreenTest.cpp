@@ -5,10 +5,13 @@
 #include "framework/common/model/ConfigProxy.h"
 #include "framework/lumio/model/LumioProxy.h"
 #include "framework/lumio/view/login/BrandingImage.h"
+#include "platform/ui/ButtonBar.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/StageTest.h"
 
 #include <QJsonDocument>
+#include <QQmlComponent>
 
 namespace {
 
@@ -307,16 +310,17 @@ TEST_F(LoginScreen, OffersOnlyWhatTheAccountAllows)
 
 TEST_F(LoginScreen, BothTabletsStartInBothLanguagesAndLinkToTheirOwnStore)
 {
-    for (const auto& [version, language, button, path, store] :
-         {std::tuple("AND 13,0,0,0", "en", "Sign in", "", "android"),
-          {"IOS 16,0,0,0", "en", "Sign in", "", "ios"},
-          {"AND 13,0,0,0", "zh-CN", "登录", "zh/", "android"},
-          {"IOS 16,0,0,0", "zh-CN", "登录", "zh/", "ios"}}) {
+    for (const auto& [version, language, button, module, path, store] :
+         {std::tuple("AND 13,0,0,0", "en", "Sign in", "General Training", "", "android"),
+          {"IOS 16,0,0,0", "en", "Sign in", "General Training", "", "ios"},
+          {"AND 13,0,0,0", "zh-CN", "登录", "培训类", "zh/", "android"},
+          {"IOS 16,0,0,0", "zh-CN", "登录", "培训类", "zh/", "ios"}}) {
         device.runtime.version = version;
         device.runtime.language = language;
         device.browser.opened.clear();
         launch();
         EXPECT_EQ(textOf("loginButton"), button);
+        EXPECT_EQ(textOf("module53/labelDisplay"), module);
         screenshot(QString("login-") + language);
         tap("longRateButton");
         tap("forgotPasswordButton");
@@ -401,7 +405,7 @@ TEST_F(LoginScreen, ButtonsTakeTheStateThatTheirLookFollows)
     EXPECT_EQ(item("module52").state(), "upAndSelected");
     EXPECT_EQ(item("module53").state(), "up");
     EXPECT_EQ(item("signInContainer").state(), "normal");
-    EXPECT_EQ(item("buttonBar").state(), "normal");
+    EXPECT_EQ(item("buttonBar").property("currentState"), "normal");
     for (const char* underlay :
          {"longRateButton/dropShadowFilter", "dropShadowFilter2", "loginButton/dropShadowFilter",
           "module52/dropShadowFilter", "signInContainer/background"})
@@ -416,6 +420,39 @@ TEST_F(LoginScreen, ButtonsTakeTheStateThatTheirLookFollows)
 
     item("loginButton").setEnabled(false);
     EXPECT_EQ(item("loginButton").state(), "disabled");
+}
+
+using ModuleBar = support::StageTest;
+
+TEST_F(ModuleBar, MakesItsFirstButtonAsAFirstOneAndEveryOtherAsAMiddleOne)
+{
+    auto* bar = new ui::ButtonBar;
+    bar->setStyleName("loginButtonBar");
+    bar->setWidth(404);
+    show(bar);
+    QVariantList items;
+    for (const char* code : {"52", "53", "54"})
+        items.append(QVariantMap{{"label", QString("Module ") + code}, {"data", code}});
+    bar->setItems(items);
+    bar->setSelectedIndex(1);
+    flush();
+
+    const QQuickItem& dataGroup = item("dataGroup");
+    const auto factory = [&](const char* name) { return dataGroup.property(name).value<QQmlComponent*>(); };
+    ASSERT_NE(factory("firstButton"), factory("middleButton"));
+    EXPECT_EQ(factory("lastButton"), factory("middleButton")) << "the bar has no last button of its own";
+    QList<QQmlComponent*> madeBy;
+    for (const char* code : {"52", "53", "54"}) {
+        const QString button = QString("module") + code;
+        madeBy.append(item(button).parentItem()->property("sourceComponent").value<QQmlComponent*>());
+        EXPECT_THAT(item(button).metaObject()->className(), testing::StartsWith("LoginButtonBarButtonSkin"));
+        EXPECT_EQ(textOf(button + "/labelDisplay"), QString("Module ") + code);
+        EXPECT_EQ(sees(button + "/iconDisplay"), code == QString("53")) << "the chosen module's tick";
+    }
+    EXPECT_THAT(madeBy, testing::ElementsAre(factory("firstButton"), factory("middleButton"),
+                                             factory("middleButton")));
+    EXPECT_EQ(item("module53").state(), "upAndSelected");
+    EXPECT_DOUBLE_EQ(item("module52").width(), item("module54").width()) << "alike";
 }
 
 TEST(BrandingImage, IsPlacedByItsAlignmentAndPaddings)

@@ -157,6 +157,23 @@ void VideoSelector::loadVideo(int index)
     emit videoChosen();
 }
 
+void VideoSelector::chooseSelectedVideo()
+{
+    if (itemAt(m_selectedIndex))
+        loadVideo(m_selectedIndex);
+    else
+        base::assign(this, m_videoReplayIndex, -1, &VideoSelector::videoReplayIndexChanged);
+}
+
+void VideoSelector::reannounceSelection(QObject* skin)
+{
+    const auto announce = [this, skin] {
+        device().scheduler->nextFrame(skin, [this] { chooseSelectedVideo(); });
+    };
+    base::on(this, &VideoSelector::videoCollectionChanged, skin, announce);
+    announce();
+}
+
 void VideoSelector::chooseChannel(int index)
 {
     if (!base::assign(this, m_channelIndex, index, &VideoSelector::channelIndexChanged))

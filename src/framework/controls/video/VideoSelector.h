@@ -76,6 +76,12 @@ public:
     Q_INVOKABLE void chooseVideo(int index);
     /// Selects that video and loads it afresh.
     Q_INVOKABLE void loadVideo(int index);
+    /// The video list's change without a tap: the selection is handled as the learner's choice, and with
+    /// nothing selected nothing loads.
+    Q_INVOKABLE void chooseSelectedVideo();
+    /// For a skin whose player learns of a video only from a choice: hands the selection over on the next
+    /// frame, and again on the frame after each new collection, for as long as `skin` lives.
+    Q_INVOKABLE void reannounceSelection(QObject* skin);
     Q_INVOKABLE void chooseChannel(int index);
     /// Bubbles a `lumio::ExerciseEvent` when the selected video has a script file.
     Q_INVOKABLE void openScript();

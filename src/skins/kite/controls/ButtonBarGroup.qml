@@ -3,14 +3,15 @@ import QtQuick
 import Bandwise.Platform
 
 // The `dataGroup` of a button bar: one button for each item, made by the factory that the bar names for it,
-// over the plate of the selected one where there is a plate.
+// over the plate of the selected one where there is a plate. A bar without a factory of its own for the last
+// button makes it as a middle one.
 Row {
     id: group
 
     required property ButtonBar host
     property Component firstButton
     property Component middleButton
-    property Component lastButton
+    property Component lastButton: middleButton
     property Component selectionPlate
 
     objectName: "dataGroup"

@@ -1,22 +1,20 @@
 import QtQuick
 import Bandwise.Skins
 
-// A module of the chooser. Every state but "up" and "disabled" shows the highlight, so that the chosen module
-// looks as one under the finger does.
-PrimaryButton {
+// A module of the chooser, sharing the bar's width with the others. Every state but "up" and "disabled" shows
+// the highlight, so that the chosen module looks as one under the finger does.
+BarButton {
     id: control
 
-    required property bool selected
+    readonly property int count: bar?.items.length ?? 0
     readonly property bool highlighted: state !== "up" && state !== "disabled"
 
+    objectName: "module" + (bar?.items[index]?.data ?? "")
+    implicitWidth: count > 0 ? (bar.width + Theme.smallGap) / count - Theme.smallGap : Theme.touchSize
+    horizontalPadding: 18
     hoverEnabled: Application.styleHints.useHoverEffects
-    textColor: highlighted ? Theme.card : Theme.navy
     font: Theme.typeStyle(15, Font.Medium)
-    iconName: selected ? "check" : ""
-    state: !enabled ? (selected ? "disabledAndSelected" : "disabled")
-         : down ? (selected ? "downAndSelected" : "down")
-         : hovered ? (selected ? "overAndSelected" : "over")
-         : selected ? "upAndSelected" : "up"
+    opacity: enabled ? 1 : Theme.disabledOpacity
     states: [
         State { name: "up" },
         State { name: "over" },
@@ -53,6 +51,37 @@ PrimaryButton {
         }
         LabelPill {
             visible: control.highlighted
+        }
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: Theme.smallGap
+
+        Icon {
+            id: iconDisplay
+
+            objectName: "iconDisplay"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.selected
+            name: "check"
+            size: 20
+            color: labelDisplay.color
+        }
+        TextLabel {
+            id: labelDisplay
+
+            objectName: "labelDisplay"
+            anchors.verticalCenter: parent.verticalCenter
+            // A tight button gives up its padding before it cuts its label.
+            width: Math.min(Math.ceil(implicitWidth),
+                            control.width - (iconDisplay.visible ? iconDisplay.width + Theme.smallGap : 0) - Theme.smallGap)
+            text: control.text
+            font: control.font
+            color: control.highlighted ? Theme.card : Theme.navy
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            Accessible.ignored: true
         }
     }
 }

@@ -1,44 +1,27 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import Bandwise.App
+import Bandwise.Platform
 import Bandwise.Skins
 
-// The module chooser: one button for each module in `dataGroup`; "normal", or "disabled" at half opacity.
+// The module chooser: in `dataGroup`, the first module from `firstButton` and the others from `middleButton`,
+// all alike; "normal", or "disabled" at half opacity.
 Item {
-    id: bar
+    id: skin
 
-    required property LoginView host
+    required property ButtonBar host
 
-    visible: host.productCodes.length > 0
     implicitHeight: dataGroup.implicitHeight
-    state: enabled ? "normal" : "disabled"
+    state: host.currentState
     states: [
         State { name: "normal" },
-        State { name: "disabled"; PropertyChanges { bar.opacity: Theme.disabledOpacity } }
+        State { name: "disabled"; PropertyChanges { skin.opacity: Theme.disabledOpacity } }
     ]
 
-    Row {
+    ButtonBarGroup {
         id: dataGroup
 
-        objectName: "dataGroup"
-        width: bar.width
+        host: skin.host
         spacing: Theme.smallGap
-
-        Repeater {
-            id: buttons
-
-            model: bar.host.productCodes
-
-            LoginButtonBarButtonSkin {
-                required property int index
-                required property string modelData
-
-                objectName: "module" + modelData
-                width: (dataGroup.width + dataGroup.spacing) / Math.max(1, buttons.count) - dataGroup.spacing
-                text: bar.host.copy("demoButton" + (index + 1))
-                selected: modelData === bar.host.selectedProductCode
-                onClicked: bar.host.selectedProductCode = modelData
-            }
-        }
+        firstButton: Component { LoginButtonBarButtonSkin {} }
+        middleButton: Component { LoginButtonBarButtonSkin {} }
     }
 }

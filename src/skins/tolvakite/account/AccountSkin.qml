@@ -212,10 +212,8 @@ Scroller {
                     width: Math.max(implicitWidth, Math.floor((guideList.width - (guideList.count - 1) * guideList.spacing) / guideList.count))
                     objectName: "studyGuide" + (index + 1)
                     itemIndex: index
-                    text: skin.host.copy("studyGuideLabel" + (index + 1))
-                    tint: [Theme.readingTint, Theme.writingTint, Theme.speakingTint, Theme.listeningTint,
-                           Theme.mist, Theme.mist][index]
-                    onClicked: skin.host.openStudyGuide(index)
+                    label: skin.host.copy("studyGuideLabel" + (index + 1))
+                    linkSource: skin.host.copyLink("studyGuideLink" + (index + 1))
                 }
             }
         }

@@ -148,10 +148,4 @@ void AccountView::updateExamDate()
     emit updateUser(changes);
 }
 
-void AccountView::openStudyGuide(int index) const
-{
-    if (index >= 0 && index < STUDY_GUIDE_COUNT)
-        openCopyLink("studyGuideLink" + QString::number(index + 1));
-}
-
 } // namespace tolva

@@ -32,8 +32,6 @@ class AccountView : public lumio::LumioView {
     Q_PROPERTY(bool isPlatformiPad MEMBER isPlatformiPad CONSTANT)
 
 public:
-    static constexpr int STUDY_GUIDE_COUNT = 6;
-
     /// Holds the very record that the login keeps, and fills the page afresh from it.
     void setUser(std::shared_ptr<common::User> user);
     void updateCountDownLabel();
@@ -51,8 +49,6 @@ public:
     Q_INVOKABLE void setExamHour(int hour);
     Q_INVOKABLE void setExamMinute(int minute);
 
-    /// Of 0 to 5. A guide without an address opens nothing.
-    Q_INVOKABLE void openStudyGuide(int index) const;
     Q_INVOKABLE void openStudyPlanner() const { openCopyLink("studyPlannerFVDownloadLink"); }
     Q_INVOKABLE void openRegistration() const { openCopyLink("accountPageRegisterButtonLink"); }
 

@@ -2,9 +2,14 @@
 
 #include "framework/lumio/view/login/LoginView.h"
 
+namespace ui {
+class ButtonBar;
+}
+
 namespace tolva {
 
-/// Adds the choice of exam module and the way to the application's store page.
+/// Adds the choice of exam module and the way to the application's store page. The modules are the buttons
+/// of the button bar `buttonBar`, which shows only while there is a choice.
 class LoginView : public lumio::LoginView {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +29,15 @@ public:
 
 signals:
     void productCodesChanged();
+
+protected:
+    void onSkinAttached() override;
+
+private:
+    /// One button for each module, labelled "demoButton1", "demoButton2" and so on.
+    void fillModuleBar();
+
+    ui::ButtonBar* m_moduleBar = nullptr;
 };
 
 } // namespace tolva

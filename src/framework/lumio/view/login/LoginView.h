@@ -54,6 +54,7 @@ public:
     /// The copy id that names what learners sign in with.
     QString loginKeyId() const;
     bool passwordsDiffer() const { return m_passwordsDiffer; }
+    const QString& selectedProductCode() const { return m_selectedProductCode; }
     QString versionNumber() const;
 
     void clearData();
