@@ -1,6 +1,7 @@
 #include "platform/ui/Stage.h"
 
 #include "platform/base/ExactClass.h"
+#include "platform/base/Logger.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Artwork.h"
 #include "platform/ui/Fonts.h"
@@ -14,6 +15,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStyleHints>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ui {
 
@@ -67,6 +72,7 @@ Stage::Stage(device::Device& device, Prepared prepared)
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_popUps = std::make_unique<PopUpManager>(*this);
 
+    connect(this, &Stage::viewAdded, this, &Stage::releaseFreedMemoryWhenSettled);
     connect(contentItem(), &QQuickItem::widthChanged, this, &Stage::layOut);
     connect(contentItem(), &QQuickItem::heightChanged, this, &Stage::layOut);
     connect(this, &QWindow::screenChanged, this, &Stage::layOut);
@@ -96,6 +102,22 @@ void Stage::present()
         this, &QQuickWindow::frameSwapped, this, [this] { contentItem()->setOpacity(1); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     show();
+}
+
+void Stage::releaseFreedMemoryWhenSettled()
+{
+    // A screen's arrival frees much of what was made on the way: the documents parsed, the skins compiled,
+    // the screen before. The heap keeps those pages for itself until it is asked to give them back.
+    constexpr device::Milliseconds SETTLING_TIME{1000};
+    m_device.scheduler->after(SETTLING_TIME, this, [this, arrival = ++m_arrivals] {
+        if (arrival != m_arrivals)
+            return;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        base::Logger::of<Stage>().debug(
+            "Gave the memory freed since the last view arrived back to the system");
+    });
 }
 
 void Stage::setContent(QQuickItem* content)

@@ -126,6 +126,8 @@ private:
     void runPropertyPasses();
     QQuickItem* createSkin(SkinnableComponent& host, const QString& media);
     void layOut();
+    /// Once no view has arrived for a while, gives the heap's freed pages back to the system.
+    void releaseFreedMemoryWhenSettled();
     bool deliverPointerEvent(QPointerEvent* event);
     void notePointer(const QPointerEvent& event);
     bool deliverKeyEvent(QKeyEvent* event);
@@ -133,6 +135,7 @@ private:
     void releaseTextFocusOutside(QPointF scenePosition, const QQuickItem* grabber);
 
     device::Device& m_device;
+    quint64 m_arrivals = 0;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<SkinStyleSheet> m_styleSheet;
     std::unique_ptr<Tweens> m_tweens;

@@ -301,3 +301,15 @@ TEST_F(StageMembership, AHandlerMayDestroyItsOwnView)
 }
 
 #include "StageMembershipTest.moc"
+
+TEST_F(StageMembership, GivesFreedMemoryBackOnceNoViewHasArrivedForASecond)
+{
+    const auto given = [] { return support::wasLogged("Gave the memory freed since the last view arrived"); };
+    showTabs();
+    advance(device::Milliseconds(900));
+    tap("secondTab");
+    advance(device::Milliseconds(900));
+    EXPECT_FALSE(given()) << "each arrival puts it off";
+    advance(device::Milliseconds(100));
+    EXPECT_TRUE(given());
+}
