@@ -241,6 +241,41 @@ TEST_F(Zone, TheChilliesTakeTheColourOfTheCourseThatTheWheelTurnsTo)
     EXPECT_EQ(litChillies(2), "000");
 }
 
+TEST_F(Zone, EveryZoneScreenSharesTheClassOfTheCourseLastSetOnAnyOfThemAndItOutlivesThem)
+{
+    const auto shared = [this] { return ZoneView::horribleHackCourseClass(stage()); };
+    const auto reader = [this] {
+        return std::unique_ptr<QQuickItem>(
+            createQml("Item { property string seen: ZoneView.horribleHackCourseClass }"));
+    };
+    signIn();
+    EXPECT_TRUE(shared().isNull());
+    const auto before = reader();
+    before->setParentItem(&stage().root());
+
+    openPracticeZone();
+    const QPointer<ZoneView> first = view<ZoneView>();
+    EXPECT_EQ(shared(), "reading");
+    tapAndSettle("courseSelector/writing");
+    EXPECT_EQ(before->property("seen"), "writing");
+    EXPECT_EQ(item("ZonesBars").property("courseClass"), "writing");
+
+    tapAndSettle("homeViewNavigatorButton1");
+    support::processEvents();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(shared(), "writing");
+    const auto after = reader();
+    after->setParentItem(&stage().root());
+    EXPECT_EQ(after->property("seen"), "writing");
+
+    openPracticeZone("speaking");
+    ASSERT_NE(view<ZoneView>(), first);
+    EXPECT_EQ(before->property("seen"), "speaking");
+    view<ZoneView>()->setCourse({});
+    EXPECT_TRUE(shared().isNull());
+    EXPECT_EQ(after->property("seen"), "");
+}
+
 TEST_F(Zone, ThePopOutOpensDocumentsAndScoresThemWithoutLeavingTheZone)
 {
     serveMenu(PRACTICE_MENU);
