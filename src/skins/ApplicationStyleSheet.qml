@@ -38,6 +38,7 @@ SkinStyleSheet {
     SkinRule { view: "tolva::CourseSelector"; skin: "tolva/zone/courseselector/CourseSelectorSkin.qml" }
     SkinRule { view: "tolva::QuestionZoneSectionView"; skin: "tolva/zone/QuestionZoneSectionSkin.qml" }
     SkinRule { view: "tolva::PracticeZoneSectionView"; skin: "tolva/zone/PracticeZoneSectionSkin.qml" }
+    SkinRule { view: "tolva::DifficultyRenderer"; skin: "tolva/zone/ui/DifficultyRendererSkin.qml" }
     SkinRule { view: "tolva::PracticeZonePopoutView"; skin: "tolva/zone/PracticeZonePopoutSkin.qml" }
     SkinRule { view: "components::SpinnerDropDownList"; skin: "kite/components/SpinnerDropDownListSkin.qml" }
     SkinRule { view: "components::PatchedSpinnerList"; skin: "kite/components/PatchedSpinnerListSkin.qml" }

@@ -3,6 +3,8 @@
 #include "tests/support/Paths.h"
 
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 namespace support {
@@ -255,6 +257,19 @@ QImage Driver::screenshot(const QString& name)
     QDir().mkpath(buildPath("screenshots"));
     EXPECT_TRUE(image.save(buildPath("screenshots/" + name + ".png"), "PNG", 85));
     return image;
+}
+
+QQuickItem* Driver::createQml(const QString& source) const
+{
+    QQmlComponent component(&stage().engine());
+    component.setData("import QtQuick; import Bandwise.Platform; import Bandwise.Framework;"
+                      "import Bandwise.App; import Bandwise.Skins\n" +
+                          source.toUtf8(),
+                      QUrl("qrc:/Test.qml"));
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item)
+        throw base::Error(component.errorString());
+    return item;
 }
 
 void Driver::showStage()

@@ -77,6 +77,9 @@ public:
     /// Saves build/<preset>/screenshots/<name>.png once the pictures have loaded.
     QImage screenshot(const QString& name);
 
+    /// An item of QML that needs no imports of its own, made by the stage's engine, for the caller to adopt.
+    QQuickItem* createQml(const QString& source) const;
+
     Pointer pointer = Pointer::Touch;
 
 protected:

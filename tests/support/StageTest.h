@@ -23,7 +23,7 @@ protected:
         return *item;
     }
     /// Shows QML that needs no imports of its own.
-    QQuickItem& showQml(const QString& source);
+    QQuickItem& showQml(const QString& source) { return show(createQml(source)); }
 
     FakeDevice device;
 

@@ -144,5 +144,65 @@ TEST_F(ProgressTabs, CoverageMarksFollowDoneAndDisabledAsEachKindOfUnitShowsThem
     EXPECT_EQ(findAll("doneIcon").size(), 4);
 }
 
+TEST_F(ProgressTabs, RowsAndMarksTakeTheColourOfTheClassLastSetOnAnyCoverageViewWhichOutlivesIt)
+{
+    QByteArray courses;
+    for (const char* course : {"reading", "writing"}) {
+        courses += QString(R"(<course class="%1" caption="%1"><groups><group id="1" caption="Open"/></groups>
+            <unit class="practice-zone" caption="Practice"><exercise group="1" caption="a" href="a.xml" done="1"/></unit>
+            <unit class="exam-practice" caption="Tests"><exercise caption="b" href="b.xml" done="1"/></unit></course>)")
+                       .arg(course)
+                       .toUtf8();
+    }
+    server.serve("menu-Academic-FullVersion.xml",
+                 R"(<html><head><script id="model" type="application/xml"><menu id="52">)" + courses +
+                     "</menu></script></head></html>");
+    const auto shared = [this] { return ProgressCoverageView::horribleHackCourseClass(stage()); };
+    const auto reader = [this] {
+        auto* item = createQml("Item { property string seen: ProgressCoverageView.horribleHackCourseClass }");
+        item->setParentItem(&stage().root());
+        return std::unique_ptr<QQuickItem>(item);
+    };
+    // The group row's mark, then the exam practice's row.
+    const auto colours = [this] {
+        QStringList found{item("exerciseIndicator").property("color").value<QColor>().name()};
+        for (const QQuickItem* row : item("exerciseDataGroup").childItems()) {
+            if (const QVariant fill = row->property("fillColor"); fill.isValid())
+                found.append(fill.value<QColor>().name());
+        }
+        return found;
+    };
+
+    signIn();
+    EXPECT_TRUE(shared().isNull());
+    openProgress();
+    const QPointer<ProgressCoverageView> coverage = view<ProgressCoverageView>();
+    const auto before = reader();
+    EXPECT_EQ(before->property("seen"), "reading");
+    EXPECT_THAT(colours(), ElementsAre("#26a69a", "#26a69a"));
+    tap("writingCourseTab");
+    advance(2s);
+    EXPECT_EQ(shared(), "writing");
+    EXPECT_EQ(before->property("seen"), "writing");
+    EXPECT_THAT(colours(), ElementsAre("#d48a10", "#d48a10"));
+
+    tap("homeViewNavigatorTab");
+    settle();
+    tap("homeViewNavigatorButton2");
+    settle();
+    ASSERT_EQ(appState(), "login");
+    support::processEvents();
+    EXPECT_TRUE(coverage.isNull());
+    EXPECT_EQ(shared(), "writing");
+    EXPECT_EQ(reader()->property("seen"), "writing");
+
+    signIn();
+    openProgress();
+    ASSERT_NE(view<ProgressCoverageView>(), nullptr);
+    view<ProgressCoverageView>()->setCourseClass(QString());
+    EXPECT_TRUE(shared().isNull());
+    EXPECT_EQ(before->property("seen"), "");
+}
+
 } // namespace
 } // namespace lumio

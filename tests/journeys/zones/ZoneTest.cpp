@@ -55,13 +55,18 @@ protected:
         return order;
     }
 
-    int litChillies(int row) const
+    /// Which of a row's chillies, found by name, take the course's colour: "110" for two.
+    QString litChillies(int row, const QColor& course = QColor("#26A69A")) const
     {
-        const auto chillies =
-            findAll("unitList/row")[row]->findChildren<QQuickItem*>("chillies").first()->childItems();
-        return std::ranges::count_if(chillies, [](const QQuickItem* chilli) {
-            return chilli->property("fillColour").value<QColor>() == QColor("#26A69A");
-        });
+        const QList<QQuickItem*> items = visibleItems(*findAll("unitList/row")[row]);
+        QString lit;
+        for (const QString name : {"chilli1", "chilli2", "chilli3"}) {
+            const auto chilli = std::ranges::find(items, name, &QObject::objectName);
+            if (chilli == items.end())
+                return "no " + name;
+            lit += (*chilli)->property("fillColour").value<QColor>() == course ? '1' : '0';
+        }
+        return lit;
     }
 };
 
@@ -204,7 +209,8 @@ TEST_F(Zone, AGroupTakesItsDifficultyFromItsFirstExerciseAndADisabledOneExplains
     serveMenu(PRACTICE_MENU);
     signIn();
     openPracticeZone();
-    EXPECT_THAT((std::array{litChillies(0), litChillies(1), litChillies(2)}), ElementsAre(2, 3, 0));
+    EXPECT_THAT((QStringList{litChillies(0), litChillies(1), litChillies(2)}),
+                ElementsAre("110", "111", "000"));
     EXPECT_TRUE(support::wasLogged("Illegal difficulty value 4"));
 
     tap("unitList/text=Beta");
@@ -220,6 +226,54 @@ TEST_F(Zone, AGroupTakesItsDifficultyFromItsFirstExerciseAndADisabledOneExplains
     EXPECT_TRUE(sees("toolTip"));
     moveTo(centreOf(item("unitList/text=Gamma")));
     EXPECT_FALSE(sees("toolTip"));
+}
+
+TEST_F(Zone, TheChilliesTakeTheColourOfTheCourseThatTheWheelTurnsTo)
+{
+    const QColor listening("#9886EE");
+    signIn();
+    openPracticeZone();
+    EXPECT_THAT((QStringList{litChillies(0), litChillies(1)}), ElementsAre("100", "110"));
+    tapAndSettle("courseSelector/listening");
+    EXPECT_THAT(
+        (QStringList{litChillies(0, listening), litChillies(1, listening), litChillies(2, listening)}),
+        ElementsAre("100", "110", "111"));
+    EXPECT_EQ(litChillies(2), "000");
+}
+
+TEST_F(Zone, EveryZoneScreenSharesTheClassOfTheCourseLastSetOnAnyOfThemAndItOutlivesThem)
+{
+    const auto shared = [this] { return ZoneView::horribleHackCourseClass(stage()); };
+    const auto reader = [this] {
+        return std::unique_ptr<QQuickItem>(
+            createQml("Item { property string seen: ZoneView.horribleHackCourseClass }"));
+    };
+    signIn();
+    EXPECT_TRUE(shared().isNull());
+    const auto before = reader();
+    before->setParentItem(&stage().root());
+
+    openPracticeZone();
+    const QPointer<ZoneView> first = view<ZoneView>();
+    EXPECT_EQ(shared(), "reading");
+    tapAndSettle("courseSelector/writing");
+    EXPECT_EQ(before->property("seen"), "writing");
+    EXPECT_EQ(item("ZonesBars").property("courseClass"), "writing");
+
+    tapAndSettle("homeViewNavigatorButton1");
+    support::processEvents();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(shared(), "writing");
+    const auto after = reader();
+    after->setParentItem(&stage().root());
+    EXPECT_EQ(after->property("seen"), "writing");
+
+    openPracticeZone("speaking");
+    ASSERT_NE(view<ZoneView>(), first);
+    EXPECT_EQ(before->property("seen"), "speaking");
+    view<ZoneView>()->setCourse({});
+    EXPECT_TRUE(shared().isNull());
+    EXPECT_EQ(after->property("seen"), "");
 }
 
 TEST_F(Zone, ThePopOutOpensDocumentsAndScoresThemWithoutLeavingTheZone)

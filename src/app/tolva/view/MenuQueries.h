@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 
 /// What the home and zone screens read from the menu.
 namespace tolva {
@@ -22,7 +23,8 @@ struct MenuRow {
     Q_PROPERTY(QString caption MEMBER caption CONSTANT)
     Q_PROPERTY(bool enabled MEMBER enabled CONSTANT)
     Q_PROPERTY(bool done MEMBER done CONSTANT)
-    Q_PROPERTY(int difficulty MEMBER difficulty CONSTANT)
+    /// Of a practice group: the exercise node, in a variant, whose difficulty the group shows.
+    Q_PROPERTY(QVariant difficultyExercise MEMBER difficultyExercise CONSTANT)
 
 public:
     static MenuRow of(const xml::Node& node);
@@ -30,7 +32,7 @@ public:
     QString caption;
     bool enabled = false;
     bool done = false;
-    int difficulty = 0;
+    QVariant difficultyExercise;
 };
 
 } // namespace tolva

@@ -35,7 +35,7 @@ Item {
             width: unitList.width
             text: modelData.caption
             message: skin.host.copy("difficulty")
-            difficulty: modelData.difficulty
+            difficultyExercise: modelData.difficultyExercise
             enabled: modelData.enabled
             courseClass: skin.host.courseClass
             selected: index === skin.host.selectedIndex

@@ -61,7 +61,7 @@ ZoneLayout {
             objectName: "ZonesBars"
             y: binder.height
             width: chrome.width
-            courseClass: skin.host.courseClass
+            courseClass: ZoneView.horribleHackCourseClass
         }
         ZonesBinder {
             id: binder

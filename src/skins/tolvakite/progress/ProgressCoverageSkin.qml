@@ -67,7 +67,6 @@ Card {
                             objectName: "coverageBlock"
                             width: block.width
                             unit: block.modelData.unit
-                            courseClass: skin.host.courseClass
                         }
                     }
                     Repeater {
@@ -77,7 +76,6 @@ Card {
                             objectName: "coverageBlock"
                             width: block.width
                             unit: block.modelData.unit
-                            courseClass: skin.host.courseClass
                         }
                     }
                 }

@@ -3,18 +3,8 @@
 #include "app/tolva/view/MenuQueries.h"
 #include "framework/lumio/vo/content/Exercise.h"
 #include "platform/base/Connect.h"
-#include "platform/base/Logger.h"
-#include "platform/base/Numbers.h"
 
 namespace tolva {
-
-namespace {
-
-const auto logger = base::Logger::of<PracticeZoneSectionView>();
-
-constexpr int MAX_DIFFICULTY = 3;
-
-} // namespace
 
 void PracticeZoneSectionView::commitProperties()
 {
@@ -25,7 +15,7 @@ void PracticeZoneSectionView::commitProperties()
     for (const xml::Node& groups : course().elements("groups")) {
         for (const xml::Node& group : groups.elements("group")) {
             MenuRow row = MenuRow::of(group);
-            row.difficulty = difficultyOf(group);
+            row.difficultyExercise = QVariant::fromValue(getFirstExerciseInGroup(group));
             m_groups.push_back(group);
             m_rows.append(QVariant::fromValue(row));
         }
@@ -55,14 +45,6 @@ xml::NodeList PracticeZoneSectionView::selectedExercises() const
     xml::NodeList exercises = exercisesOf(m_groups[m_selectedIndex]);
     std::erase_if(exercises, std::not_fn(&lumio::Exercise::showExerciseInMenu));
     return exercises;
-}
-
-int PracticeZoneSectionView::difficultyOf(const xml::Node& group) const
-{
-    const QString difficulty = getFirstExerciseInGroup(group).attribute("difficulty");
-    if (base::toInt(difficulty) > MAX_DIFFICULTY)
-        logger.error("Illegal difficulty value {0}", difficulty);
-    return std::clamp(base::toInt(difficulty), 0, MAX_DIFFICULTY);
 }
 
 void PracticeZoneSectionView::selectGroup(int index)

@@ -34,7 +34,6 @@ protected:
 private:
     /// Hidden ones too.
     xml::NodeList exercisesOf(const xml::Node& group) const;
-    int difficultyOf(const xml::Node& group) const;
 
     xml::NodeList m_groups;
     QVariantList m_rows;

@@ -27,14 +27,27 @@ struct RememberedSection {
     int lastSelectedSectionIdx = -1;
 };
 
+struct ZoneCourseClass : lumio::SharedCourseClass {};
+
 } // namespace
 
 void ZoneView::setCourse(const xml::Node& course)
 {
     m_course = course;
+    stage().shared<ZoneCourseClass>().setValue(course ? course.attribute("class") : QString());
     m_courseChanged = true;
     invalidateProperties();
     emit courseChanged();
+}
+
+const QString& ZoneView::horribleHackCourseClass(ui::Stage& stage)
+{
+    return stage.shared<ZoneCourseClass>().value();
+}
+
+lumio::SharedCourseClassAttached* ZoneView::qmlAttachedProperties(QObject* object)
+{
+    return lumio::SharedCourseClassAttached::attach<ZoneCourseClass>(object);
 }
 
 QString ZoneView::courseName() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tolva/view/ScreenView.h"
+#include "framework/lumio/view/base/SharedCourseClass.h"
 
 namespace ui {
 class TabbedViewNavigator;
@@ -9,9 +10,13 @@ class TabbedViewNavigator;
 namespace tolva {
 
 /// One course: the wheel that changes it, and its four sections as tabs.
+///
+/// Skins read the class of the course last set on any zone screen, which outlives each screen, as
+/// `ZoneView.horribleHackCourseClass`.
 class ZoneView : public tolva::ScreenView {
     Q_OBJECT
     QML_ELEMENT
+    QML_ATTACHED(lumio::SharedCourseClassAttached)
     Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY courseChanged)
     Q_PROPERTY(QStringList disabledCourses MEMBER m_disabledCourses NOTIFY disabledCoursesChanged)
@@ -19,7 +24,11 @@ class ZoneView : public tolva::ScreenView {
 
 public:
     const xml::Node& course() const { return m_course; }
+    /// Also sets the class that all zone screens of the stage share.
     void setCourse(const xml::Node& course);
+    /// The class of the course last set on any zone screen of `stage`; null when that was none.
+    static const QString& horribleHackCourseClass(ui::Stage& stage);
+    static lumio::SharedCourseClassAttached* qmlAttachedProperties(QObject* object);
     QString courseClass() const { return m_course.attribute("class"); }
     QString courseName() const;
 

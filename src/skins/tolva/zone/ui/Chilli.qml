@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import Bandwise.Skins
 
+// One chilli of a difficulty, in one solid colour that its renderer gives it.
 Shape {
     id: chilli
 

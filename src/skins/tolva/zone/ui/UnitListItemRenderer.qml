@@ -1,4 +1,5 @@
 import QtQuick
+import Bandwise.App
 import Bandwise.Skins
 
 // One practice group: its caption over its difficulty.
@@ -6,11 +7,12 @@ DisablableIconItemRenderer {
     id: row
 
     property string message
-    property int difficulty
+    // The exercise whose difficulty the chillies show.
+    property var difficultyExercise
     property string courseClass
 
     highlight: Theme.courseColor(courseClass, "Tint")
-    Accessible.description: message + " " + difficulty
+    Accessible.description: message + " " + chillies.rating
 
     Icon {
         x: 34 - width / 2
@@ -42,9 +44,12 @@ DisablableIconItemRenderer {
     }
 
     DifficultyRenderer {
+        id: chillies
         x: Math.round(messageLabel.x + messageLabel.width) + Theme.smallGap
         anchors.verticalCenter: messageLabel.verticalCenter
-        difficulty: row.difficulty
+        width: 100
+        height: 10
         courseClass: row.courseClass
+        data: row.difficultyExercise
     }
 }

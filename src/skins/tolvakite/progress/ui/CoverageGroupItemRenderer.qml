@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Bandwise.Framework
 import Bandwise.Skins
 
 // An exercise group of the practice zone, with a small mark for each of its exercises.
@@ -7,7 +8,7 @@ Column {
     id: row
 
     required property var modelData
-    property color courseColor
+    readonly property color courseColor: Theme.courseColor(ProgressCoverageView.horribleHackCourseClass, "Color")
 
     spacing: 4
     enabled: modelData.state !== "disabled"

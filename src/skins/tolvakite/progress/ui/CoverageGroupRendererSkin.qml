@@ -23,7 +23,7 @@ Item {
             width: skin.width
             text: skin.host.heading
             font: Theme.subheading
-            color: Theme.courseColor(skin.host.courseClass, "ColorDark")
+            color: Theme.courseColor(ProgressCoverageView.horribleHackCourseClass, "ColorDark")
         }
         Rectangle { width: skin.width; height: 1; color: Theme.hairline }
 
@@ -37,7 +37,6 @@ Item {
 
                 CoverageGroupItemRenderer {
                     width: skin.width
-                    courseColor: Theme.courseColor(skin.host.courseClass, "Color")
                 }
             }
         }

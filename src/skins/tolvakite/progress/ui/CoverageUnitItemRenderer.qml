@@ -1,4 +1,5 @@
 import QtQuick
+import Bandwise.Framework
 import Bandwise.Skins
 
 // An exercise of a unit with its mark: the course's colour once done, grey before, pale when it cannot be
@@ -7,7 +8,7 @@ Row {
     id: row
 
     required property var modelData
-    property color courseColour
+    readonly property color courseColour: Theme.courseColor(ProgressCoverageView.horribleHackCourseClass, "Color")
 
     readonly property string rowState: modelData.state
     readonly property color fillColor: rowState === "done" ? courseColour

@@ -8,7 +8,6 @@ Item {
     id: skin
 
     required property CoverageUnitRenderer host
-    readonly property color courseColour: Theme.courseColor(host.courseClass, "Color")
 
     implicitWidth: 215
     implicitHeight: Math.max(24, stack.height)
@@ -24,7 +23,7 @@ Item {
             width: skin.width
             text: skin.host.heading
             font: Theme.subheading
-            color: Theme.courseColor(skin.host.courseClass, "ColorDark")
+            color: Theme.courseColor(ProgressCoverageView.horribleHackCourseClass, "ColorDark")
         }
         Rectangle { width: skin.width; height: 1; color: Theme.hairline }
 
@@ -38,7 +37,6 @@ Item {
 
                 CoverageUnitItemRenderer {
                     width: skin.width
-                    courseColour: skin.courseColour
                 }
             }
         }

@@ -1,6 +1,31 @@
 #include "framework/lumio/view/progress/components/ProgressCoverageView.h"
 
+#include "platform/base/Connect.h"
+
 namespace lumio {
+
+namespace {
+
+struct CoverageCourseClass : SharedCourseClass {};
+
+} // namespace
+
+ProgressCoverageView::ProgressCoverageView() : ProgressCourseView("progressBarCoverage", "coverage")
+{
+    // Only a class that differs from the current one is announced.
+    base::on(this, &ProgressCourseView::courseClassChanged, this,
+             [this] { stage().shared<CoverageCourseClass>().setValue(courseClass()); });
+}
+
+const QString& ProgressCoverageView::horribleHackCourseClass(ui::Stage& stage)
+{
+    return stage.shared<CoverageCourseClass>().value();
+}
+
+SharedCourseClassAttached* ProgressCoverageView::qmlAttachedProperties(QObject* object)
+{
+    return SharedCourseClassAttached::attach<CoverageCourseClass>(object);
+}
 
 void ProgressCoverageView::showCourse(const xml::Node& course)
 {

@@ -14,8 +14,6 @@ class CoverageUnitRenderer : public ui::SkinnableComponent {
     Q_PROPERTY(QVariant unit READ unit WRITE setUnit NOTIFY unitChanged)
     Q_PROPERTY(QString heading READ heading NOTIFY unitChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY unitChanged)
-    /// Whose colours the done exercises take.
-    Q_PROPERTY(QString courseClass MEMBER courseClass NOTIFY courseClassChanged)
 
 public:
     QVariant unit() const { return QVariant::fromValue(m_unit); }
@@ -23,11 +21,8 @@ public:
     QString heading() const { return m_unit.attribute("caption"); }
     const QVariantList& rows() const { return m_rows; }
 
-    QString courseClass;
-
 signals:
     void unitChanged();
-    void courseClassChanged();
 
 protected:
     virtual QVariantList rowsOf(const xml::Node& unit) const;
