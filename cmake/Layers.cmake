@@ -35,6 +35,9 @@ function(bandwise_add_layer target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON BANDWISE_QML_MODULES "${dependencies};${arg_URI}")
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${cachegen}
         DEPENDENCIES ${dependencies} SOURCES ${sources} QML_FILES ${qmlFiles} RESOURCES ${resources})
+    # Compiled to byte code only: the native code that the compiler can also write for bindings made the
+    # program 2 MB larger, all of it resident once the home screen has settled, and opened no screen sooner.
+    set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${target} PUBLIC ${arg_ABOVE} ${arg_LIBRARIES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     bandwise_use_precompiled_header(${target})
