@@ -41,6 +41,58 @@ void configureFor(const devserver::TestServer& server, const QTemporaryDir& home
     }
 }
 
+/// The program, on a display of its own, signed in to a server of its own through a home folder whose config
+/// files point at that server. `variables` are set, or removed where their value is null.
+class RunningProgram {
+public:
+    RunningProgram(const QList<std::pair<QString, QString>>& variables, const QStringList& parameters = {})
+    {
+        configureFor(m_server, m_home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] :
+             QList<std::pair<QString, QString>>{{"HOME", m_home.path()},
+                                                {"XDG_RUNTIME_DIR", m_home.path()},
+                                                {"QT_QPA_PLATFORM", "offscreen"},
+                                                {"QT_QUICK_BACKEND", "software"},
+                                                {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}} +
+                 variables) {
+            if (value.isNull())
+                environment.remove(name);
+            else
+                environment.insert(name, value);
+        }
+        m_program.setProcessEnvironment(environment);
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.start(support::buildPath("bin/bandwise"),
+                        QStringList{"--config-dir", m_home.path()} + parameters);
+    }
+    ~RunningProgram()
+    {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+
+    QString file(const QString& name) const { return m_home.filePath(name); }
+    qint64 processId() const { return m_program.processId(); }
+    const QByteArray& output() const { return m_output; }
+
+    /// Reads the log up to `line`; false when the program ended first.
+    bool readUntil(const QByteArray& line)
+    {
+        EXPECT_TRUE(support::waitUntil([&] {
+            m_output += m_program.readAll();
+            return m_output.contains(line) || m_program.state() == QProcess::NotRunning;
+        }));
+        return m_output.contains(line);
+    }
+
+private:
+    const devserver::TestServer m_server{devserver::TestServer::quickOptions(support::sourcePath("sample"))};
+    const QTemporaryDir m_home;
+    QProcess m_program;
+    QByteArray m_output;
+};
+
 } // namespace
 
 TEST(Modules, LeaveTheProgramUntilItsSignInScreenIsShown)
@@ -48,46 +100,22 @@ TEST(Modules, LeaveTheProgramUntilItsSignInScreenIsShown)
 #ifdef BANDWISE_LINKED_MODULES
     GTEST_SKIP() << "This build links the modules into the program, as a tablet's does";
 #endif
-    const devserver::TestServer server(devserver::TestServer::quickOptions(support::sourcePath("sample")));
-    const QTemporaryDir home;
-    configureFor(server, home);
-
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : {std::pair("HOME", home.path()),
-                                      {"XDG_RUNTIME_DIR", home.path()},
-                                      {"QT_QPA_PLATFORM", "offscreen"},
-                                      {"QT_QUICK_BACKEND", "software"},
-                                      {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}})
-        environment.insert(name, value);
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(support::buildPath("bin/bandwise"), {"--config-dir", home.path()});
+    RunningProgram program({});
 
     // The program's log says when it loads a module, in order with the rest of its log, so that no race
     // with the test can hide a module that the start loads. The record proxy sets up the microphone half a
     // second after the start, which is the media module's first use; a slow machine may come to it before
     // the sign-in screen.
-    QByteArray output;
-    const auto readUntil = [&](const QByteArray& line) {
-        return support::waitUntil([&] {
-            output += program.readAll();
-            return output.contains(line) || program.state() == QProcess::NotRunning;
-        });
-    };
-    ASSERT_TRUE(readUntil("state_login"));
-    ASSERT_TRUE(output.contains("state_login")) << output.toStdString();
-    const QByteArray start = output.left(output.indexOf("state_login"));
+    ASSERT_TRUE(program.readUntil("state_login")) << program.output().toStdString();
+    const QByteArray start = program.output().left(program.output().indexOf("state_login"));
     const qsizetype microphone = start.indexOf("Setting up the microphone");
     EXPECT_FALSE(start.left(microphone < 0 ? start.size() : microphone).contains("Loaded the module"))
-        << output.toStdString();
-    EXPECT_FALSE(start.contains("Loaded the module bandwise-keychain")) << output.toStdString();
+        << program.output().toStdString();
+    EXPECT_FALSE(start.contains("Loaded the module bandwise-keychain")) << program.output().toStdString();
 
     // And the microphone's set-up does load the media module, so that the log above is one to trust.
-    ASSERT_TRUE(readUntil("Loaded the module bandwise-media")) << output.toStdString();
+    ASSERT_TRUE(program.readUntil("Loaded the module bandwise-media")) << program.output().toStdString();
     EXPECT_THAT(loadedOnFirstUseIn(program.processId()), testing::Contains("libQt6Multimedia.so"));
-    program.kill();
-    program.waitForFinished();
 }
 
 TEST(Modules, AreNotLoadedForASoundServerOrAKeyringThatNothingCouldReach)
@@ -95,44 +123,23 @@ TEST(Modules, AreNotLoadedForASoundServerOrAKeyringThatNothingCouldReach)
 #ifdef BANDWISE_LINKED_MODULES
     GTEST_SKIP() << "This build links the modules into the program, as a tablet's does";
 #endif
-    const devserver::TestServer server(devserver::TestServer::quickOptions(support::sourcePath("sample")));
-    const QTemporaryDir home;
-    configureFor(server, home);
-    // Nothing names a sound server or a session bus, and neither has its socket in the runtime folder.
-    QFile configuration(home.filePath("client.conf"));
+    // Nothing names a sound server or a session bus, and neither has its socket in the runtime folder. A
+    // remembered sign-in writes the password to the keyring, and the record proxy sets up the microphone.
+    const QTemporaryDir elsewhere;
+    QFile configuration(elsewhere.filePath("client.conf"));
     ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
     configuration.close();
+    RunningProgram program({{"PULSE_SERVER", QString()},
+                            {"PULSE_CLIENTCONFIG", configuration.fileName()},
+                            {"BANDWISE_PASSWORD", "sunrise"}},
+                           {"email=mei@example.com"});
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("PULSE_SERVER");
-    for (const auto& [name, value] : {std::pair("HOME", home.path()),
-                                      {"XDG_RUNTIME_DIR", home.path()},
-                                      {"PULSE_CLIENTCONFIG", configuration.fileName()},
-                                      {"QT_QPA_PLATFORM", "offscreen"},
-                                      {"QT_QUICK_BACKEND", "software"},
-                                      {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-                                      {"BANDWISE_PASSWORD", "sunrise"}})
-        environment.insert(name, value);
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    // A remembered sign-in writes the password to the keyring, and the record proxy sets up the microphone.
-    program.start(support::buildPath("bin/bandwise"), {"--config-dir", home.path(), "email=mei@example.com"});
-
-    QByteArray output;
     // The set-up says what came of it, after any module that it loaded.
     for (const QByteArray& line : {QByteArray("record_proxy can record"), QByteArray("HomeMediator"),
-                                   QByteArray("The keyring is unavailable: there is no session bus")}) {
-        ASSERT_TRUE(support::waitUntil([&] {
-            output += program.readAll();
-            return output.contains(line) || program.state() == QProcess::NotRunning;
-        }));
-        ASSERT_TRUE(output.contains(line)) << line.toStdString() << "\n" << output.toStdString();
-    }
-    EXPECT_FALSE(output.contains("Loaded the module")) << output.toStdString();
+                                   QByteArray("The keyring is unavailable: there is no session bus")})
+        ASSERT_TRUE(program.readUntil(line)) << line.toStdString() << "\n" << program.output().toStdString();
+    EXPECT_FALSE(program.output().contains("Loaded the module")) << program.output().toStdString();
     EXPECT_THAT(loadedOnFirstUseIn(program.processId()), testing::IsEmpty());
-    program.kill();
-    program.waitForFinished();
 }
 
 TEST(Modules, AreLoadedWhenFirstUsed)
