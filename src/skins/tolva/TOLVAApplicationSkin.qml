@@ -15,14 +15,34 @@ Item {
         visible: !Ground.covered
     }
 
-    // The sign-in card is centred in the 484 pixels on the right, or in the whole of a narrow window.
-    QuorvaneLoginLogo {
-        objectName: "QuorvaneLoginLogo"
-        width: 84
-        height: 24
+    // The partner's logo with the maker's name beside it, under the sign-in card, which is centred in the 484
+    // pixels on the right, or in the whole of a narrow window.
+    Row {
         x: (skin.width >= 900 ? skin.width - 242 : skin.width / 2) - width / 2
         y: skin.height - 76
+        height: 24
+        spacing: Theme.smallGap
         visible: skin.host.currentState === "login"
+
+        QuorvaneLoginLogo {
+            objectName: "QuorvaneLoginLogo"
+            width: 84
+            height: 24
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: 14
+            color: Theme.disabledColor
+        }
+        TextLabel {
+            objectName: "makerLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Quillon"
+            font: Theme.label
+            color: Theme.muted
+            wrapMode: Text.NoWrap
+        }
     }
     GreyCirclesLogin {
         objectName: "GreyCirclesLogin"

@@ -333,15 +333,21 @@ TEST_F(LoginScreen, BothTabletsStartInBothLanguagesAndLinkToTheirOwnStore)
     }
 }
 
-TEST_F(LoginScreen, ThePartnersLogoAndTheRingsStandUnderTheSignInAlone)
+TEST_F(LoginScreen, ThePartnersLogoWithTheMakersNameAndTheRingsStandUnderTheSignInAlone)
 {
     launch();
     const QQuickItem& logo = item("QuorvaneLoginLogo");
     EXPECT_NEAR(logo.width() / logo.height(), 457.0 / 131, 0.05);
-    EXPECT_EQ(visibleTexts("QuorvaneLoginLogo"), QStringList{"Quorvane"}) << "without the maker's name";
+    EXPECT_EQ(visibleTexts("QuorvaneLoginLogo"), QStringList{"Quorvane"})
+        << "the logo is the partner's alone";
+    const QQuickItem& maker = item("makerLabel");
+    EXPECT_EQ(textOf("makerLabel"), "Quillon");
+    EXPECT_GT(maker.mapToScene({}).x(), logo.mapToScene({logo.width(), 0}).x());
+    EXPECT_NEAR(maker.mapToScene({0, maker.height() / 2}).y(), logo.mapToScene({0, logo.height() / 2}).y(),
+                1);
     EXPECT_TRUE(sees("GreyCirclesLogin"));
     signIn();
-    EXPECT_FALSE(sees("QuorvaneLoginLogo") || sees("GreyCirclesLogin"));
+    EXPECT_FALSE(sees("QuorvaneLoginLogo") || sees("makerLabel") || sees("GreyCirclesLogin"));
 }
 
 TEST_F(LoginScreen, WorksInEveryShapeOfWindow)
