@@ -14,21 +14,30 @@ namespace ui {
 
 namespace {
 
-std::future<QOpenGLContext*>& starting()
+struct Starting {
+    std::shared_future<void> driverKnown;
+    std::future<QOpenGLContext*> context;
+};
+
+Starting& starting()
 {
-    static std::future<QOpenGLContext*> context;
-    return context;
+    static Starting state;
+    return state;
 }
 
 } // namespace
 
 SharedContext::SharedContext()
 {
-    if (qt_gl_global_share_context() || starting().valid())
+    Starting& state = starting();
+    if (qt_gl_global_share_context() || state.context.valid())
         return;
-    starting() = std::async(std::launch::async, [gui = QThread::currentThread()] {
+    auto known = std::make_shared<std::promise<void>>();
+    state.driverKnown = known->get_future().share();
+    state.context = std::async(std::launch::async, [gui = QThread::currentThread(), known] {
         // What Qt learns here of the driver, it keeps for every window.
         QOpenGLContext::supportsThreadedOpenGL();
+        known->set_value();
         auto* context = new QOpenGLContext;
         context->setFormat(QSurfaceFormat::defaultFormat());
         context->create();
@@ -42,11 +51,18 @@ SharedContext::~SharedContext()
     awaitSharedContext();
 }
 
+void awaitGraphicsDriver()
+{
+    if (starting().driverKnown.valid())
+        starting().driverKnown.wait();
+}
+
 void awaitSharedContext()
 {
-    if (!starting().valid())
+    Starting& state = starting();
+    if (!state.context.valid())
         return;
-    QOpenGLContext* context = starting().get();
+    QOpenGLContext* context = state.context.get();
     qt_gl_set_global_share_context(context);
     QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
     context->setParent(qApp);

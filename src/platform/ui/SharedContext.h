@@ -15,9 +15,14 @@ public:
     SharedContext& operator=(const SharedContext&) = delete;
 };
 
-/// Waits for what a `SharedContext` began, if anything. A window must not be made before: making one asks the
-/// driver whether it may draw on a thread of its own, and a second thread that reaches the driver while it
-/// starts pays for starting it again.
+/// Waits until the driver that a `SharedContext` starts has told whether it may draw on a thread of its own,
+/// if one was begun. A window must not be made before: making one asks the driver just that, and a second
+/// thread that reaches the driver while it starts pays for starting it again. The context itself is made
+/// after the answer, while the window is made.
+void awaitGraphicsDriver();
+
+/// Waits for the context that a `SharedContext` began, if any, and lets every context made after share with
+/// it. A window must not draw before, as its context is made with its first frame.
 void awaitSharedContext();
 
 } // namespace ui

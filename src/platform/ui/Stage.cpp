@@ -30,7 +30,8 @@ constexpr quint64 SWIPE_DURATION_MS = 400;
 } // namespace
 
 // The graphics driver starts on a thread of its own, and the window, whose construction asks the driver
-// whether it may render on a thread of its own, waits for it: what needs no window is done meanwhile. The
+// whether it may render on a thread of its own, waits for its answer: what needs no window is done meanwhile.
+// The context that the windows share is made while the window is, and waited for before its first frame. The
 // loader thread compiles the style sheet and imports its modules, and a thread of its own reads the fonts.
 Stage::Stage(device::Device& device, const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews)
     : Stage(device, prepare(styleSheet, firstViews))
@@ -59,7 +60,7 @@ Stage::Prepared Stage::prepare(const QUrl& styleSheet, const QList<const QMetaOb
     }
     // Waits for the fonts' thread.
     loadEmbeddedFonts();
-    awaitSharedContext();
+    awaitGraphicsDriver();
     return {std::move(engine), std::move(created), std::move(skins)};
 }
 
@@ -96,6 +97,8 @@ Stage* Stage::of(const QQuickItem& item)
 
 void Stage::present()
 {
+    // Making the platform's window asks the driver for its surface format.
+    awaitSharedContext();
     // An item that cannot be seen is left out of the frame, and with it the shaders that it needs.
     contentItem()->setOpacity(0);
     connect(
@@ -261,6 +264,10 @@ bool Stage::event(QEvent* event)
         return deliverKeyEvent(static_cast<QKeyEvent*>(event));
     case QEvent::Close:
         emit windowClosing();
+        return QQuickWindow::event(event);
+    case QEvent::Expose:
+        // The first exposure makes the window's context, which shares with the one made for the web view.
+        awaitSharedContext();
         return QQuickWindow::event(event);
     case QEvent::FocusOut:
         m_controlKeyDown = false;

@@ -3,6 +3,10 @@
 
 #include <QAudioOutput>
 #include <QFile>
+#include <QOpenGLContext>
+
+// Qt's own, through which the web view finds the context that it shares.
+QOpenGLContext* qt_gl_global_share_context();
 
 namespace controls {
 namespace {
@@ -87,6 +91,27 @@ bool isLoaded(const QByteArray& name)
 {
     QFile maps("/proc/self/maps");
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// The window is made while the context for the web view is still being made, and draws with one that shares
+// with it all the same.
+TEST_F(RealPlayback, TheWindowDrawsWithAContextThatSharesWithTheWebViews)
+{
+    launch();
+    std::optional<bool> sharing;
+    QObject::connect(
+        &stage(), &QQuickWindow::beforeRendering, &stage(),
+        [&] {
+            QOpenGLContext* drawing = QOpenGLContext::currentContext();
+            QOpenGLContext* shared = qt_gl_global_share_context();
+            if (drawing && !sharing)
+                sharing = shared && QOpenGLContext::areSharing(drawing, shared);
+        },
+        Qt::DirectConnection);
+    stage().update();
+    ASSERT_TRUE(support::waitUntil([&] { return sharing.has_value(); }));
+
+    EXPECT_TRUE(*sharing);
 }
 
 // Runs in a program of its own, where nothing has loaded the web view before.
