@@ -22,6 +22,11 @@ public:
 class WatchedHttp final : public net::Http {
 public:
     void send(const net::Request& request, QObject* owner, Answer answer) override;
+    /// What is answered here, or intercepted, leaves nothing to wait for.
+    void afterSending(QObject* owner, std::function<void()> task) override
+    {
+        m_network.afterSending(owner, std::move(task));
+    }
 
     /// Answers `url`, whatever its query, without the network.
     void serve(const QString& url, const QByteArray& body, int status = 200);

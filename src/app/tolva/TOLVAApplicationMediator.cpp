@@ -60,13 +60,11 @@ void TOLVAApplicationMediator::onStartupStateChanged(const QString& state)
     if (state == STATE_TITLE)
         device().scheduler->nextFrame(registration(), performDirectStart);
 
-    // The login screen is made while the account is on its way, in the next turn of the event loop, once
-    // the request has gone out, so that it can show as soon as the account has come.
+    // The login screen is made while the account is on its way, once the request has left the device, so
+    // that it can show as soon as the account has come.
     if (state == STATE_LOAD_ACCOUNT && !proxy<common::ConfigProxy>().mayLogInDirectly()) {
-        QMetaObject::invokeMethod(
-            &m_application,
-            [&application = m_application] { base::guarded([&] { application.prepareScreen("login"); }); },
-            Qt::QueuedConnection);
+        device().http->afterSending(&m_application,
+                                    [&application = m_application] { application.prepareScreen("login"); });
     }
 }
 

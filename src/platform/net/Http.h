@@ -63,6 +63,11 @@ public:
     /// Answers exactly once and later, unless `owner` is destroyed first. What `answer` throws is logged.
     virtual void send(const Request& request, QObject* owner, Answer answer) = 0;
 
+    /// Runs `task` later, once every request sent before has left the device whole or has ended, unless
+    /// `owner` is destroyed first: for work that would otherwise hold a request back on this thread while its
+    /// answer could already be on its way. What `task` throws is logged.
+    virtual void afterSending(QObject* owner, std::function<void()> task);
+
     void get(const QUrl& url, QObject* owner, Answer answer) { send({.url = url}, owner, std::move(answer)); }
 };
 

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace net {
 
 namespace {
@@ -46,6 +48,20 @@ Response responseOf(QNetworkReply& reply, bool cutOff)
     if (status >= 400)
         return {.status = status, .body = reply.readAll(), .error = QString("HTTP status %1").arg(status)};
     return {.error = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error())};
+}
+
+/// Calls `out` once the whole request has been handed to the system, its body included. The network layer
+/// reports a request sent once its header and the first part of its body are.
+void whenOut(QNetworkReply* reply, qint64 bodySize, QObject* context, const std::function<void()>& out)
+{
+    if (bodySize == 0) {
+        QObject::connect(reply, &QNetworkReply::requestSent, context, out);
+        return;
+    }
+    QObject::connect(reply, &QNetworkReply::uploadProgress, context, [out](qint64 sent, qint64 total) {
+        if (total > 0 && sent >= total)
+            out();
+    });
 }
 
 void configure(QNetworkAccessManager& network)
@@ -96,6 +112,12 @@ void NetworkHttp::startWrite()
     Write write = std::move(m_writes.front());
     m_writes.pop_front();
     QNetworkReply* reply = start(*own, write.request, write.owner, std::move(write.answer));
+    for (Waiting& waiting : m_waiting) {
+        if (waiting.writes > 0) {
+            --waiting.writes;
+            waiting.leaving.append(reply);
+        }
+    }
     QObject::connect(reply, &QNetworkReply::finished, own, &QObject::deleteLater);
 
     // The next write waits until this one is out, not for its answer, so that the writes reach the server
@@ -107,8 +129,40 @@ void NetworkHttp::startWrite()
         if (!m_writes.empty())
             startWrite();
     };
-    QObject::connect(reply, &QNetworkReply::requestSent, own, next);
+    whenOut(reply, write.request.body.size(), own, next);
     QObject::connect(reply, &QNetworkReply::finished, own, next);
+}
+
+void NetworkHttp::afterSending(QObject* owner, std::function<void()> task)
+{
+    m_waiting.push_back({owner, std::move(task), m_leaving, m_writes.size()});
+    // Never at once, as the base class promises; and a request that has left already counts as none.
+    QMetaObject::invokeMethod(
+        &m_watch, [this] { runWhatHasWaitedEnough(); }, Qt::QueuedConnection);
+}
+
+void NetworkHttp::left(const QNetworkReply* reply)
+{
+    if (m_leaving.removeOne(reply)) {
+        for (Waiting& waiting : m_waiting)
+            waiting.leaving.removeOne(reply);
+        runWhatHasWaitedEnough();
+    }
+}
+
+void NetworkHttp::runWhatHasWaitedEnough()
+{
+    const auto waited = std::stable_partition(m_waiting.begin(), m_waiting.end(), [](const Waiting& waiting) {
+        return waiting.owner && (!waiting.leaving.isEmpty() || waiting.writes > 0);
+    });
+    // A task may send or wait again.
+    const std::vector<Waiting> ready(std::make_move_iterator(waited),
+                                     std::make_move_iterator(m_waiting.end()));
+    m_waiting.erase(waited, m_waiting.end());
+    for (const Waiting& waiting : ready) {
+        if (waiting.owner)
+            base::guarded(waiting.task);
+    }
 }
 
 QNetworkReply* NetworkHttp::start(QNetworkAccessManager& network, const Request& request, QObject* owner,
@@ -121,6 +175,10 @@ QNetworkReply* NetworkHttp::start(QNetworkAccessManager& network, const Request&
 
     const bool isGet = request.method == "GET";
     QNetworkReply* reply = isGet ? network.get(outgoing) : sendBody(network, outgoing, request);
+    m_leaving.append(reply);
+    whenOut(reply, isGet ? 0 : request.body.size(), &m_watch, [this, reply] { left(reply); });
+    QObject::connect(reply, &QNetworkReply::finished, &m_watch, [this, reply] { left(reply); });
+    QObject::connect(reply, &QObject::destroyed, &m_watch, [this, reply] { left(reply); });
 
     // A download that nobody waits for is given up; anything else must still reach the server.
     if (isGet)

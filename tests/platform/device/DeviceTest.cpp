@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 TEST(LocalStore, SurvivesARestartAndReadsACorruptFileAsEmpty)
 {
     const QTemporaryDir folder;
@@ -187,6 +189,55 @@ TEST(Http, ReportsADownloadAsItArrives)
     EXPECT_THAT(reports.first(), testing::FieldsAre(testing::Lt(8000), 8000, false))
         << "a part is reported before the whole has arrived";
     EXPECT_THAT(reports.last(), testing::FieldsAre(8000, 8000, false));
+}
+
+TEST(Http, RunsWhatWaitsOnSendingOnceTheRequestsBeforeHaveLeftOrEnded)
+{
+    // A server that takes only a little until told to, so that a large body cannot leave the device: the
+    // system's buffers of the connection are kept small, which its sockets take from the listening one.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const int small = 64 * 1024;
+    ASSERT_EQ(setsockopt(int(server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+    QPointer<QTcpSocket> accepted;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        accepted = server.nextPendingConnection();
+        accepted->setReadBufferSize(64 * 1024);
+    });
+    const QString closedPort = [] {
+        QTcpServer closing;
+        closing.listen(QHostAddress::LocalHost);
+        return QString::number(closing.serverPort());
+    }();
+
+    net::NetworkHttp http;
+    QObject owner;
+    QStringList ran;
+    // With nothing sent before, it still runs later, not at once.
+    http.afterSending(&owner, [&] { ran << "on nothing"; });
+    EXPECT_TRUE(ran.isEmpty());
+
+    std::optional<net::Response> refused;
+    http.send({.url = "http://127.0.0.1:" + closedPort + "/", .method = "POST", .body = "a"}, &owner,
+              [&](const net::Response& arrived) { refused = arrived; });
+    http.send({.url = QString("http://127.0.0.1:%1/").arg(server.serverPort()),
+               .method = "POST",
+               .body = QByteArray(24 * 1024 * 1024, 'x')},
+              &owner, [](const net::Response&) {});
+    http.afterSending(&owner, [&] { ran << "after both"; });
+    auto* gone = new QObject;
+    http.afterSending(gone, [&] { ran << "for an owner that is gone"; });
+    delete gone;
+
+    ASSERT_TRUE(
+        support::waitUntil([&] { return refused && accepted && accepted->bytesAvailable() >= 64 * 1024; }));
+    EXPECT_EQ(ran, QStringList{"on nothing"}) << "the large body is still on its way";
+
+    accepted->setReadBufferSize(0);
+    QObject::connect(accepted, &QTcpSocket::readyRead, accepted, [&] { accepted->readAll(); });
+    accepted->readAll();
+    ASSERT_TRUE(support::waitUntil([&] { return ran.size() == 2; }));
+    EXPECT_EQ(ran, QStringList({"on nothing", "after both"}));
 }
 
 TEST(EmulatedTablet, ExplainsItsOptionsAndRefusesBadOnes)
