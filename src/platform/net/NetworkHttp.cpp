@@ -129,7 +129,7 @@ void NetworkHttp::startWrite()
         if (!m_writes.empty())
             startWrite();
     };
-    whenOut(reply, write.request.body.size(), own, next);
+    QObject::connect(reply, &QNetworkReply::requestSent, own, next);
     QObject::connect(reply, &QNetworkReply::finished, own, next);
 }
 

@@ -191,19 +191,61 @@ TEST(Http, ReportsADownloadAsItArrives)
     EXPECT_THAT(reports.last(), testing::FieldsAre(8000, 8000, false));
 }
 
+/// A server that takes only a little of each connection until it is told to take everything, so that a large
+/// body cannot leave the device: the system's buffers of a connection, which it takes from the listening
+/// socket, are kept small.
+class SlowServer {
+public:
+    SlowServer()
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        const int small = BUFFER;
+        EXPECT_EQ(setsockopt(int(m_server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small, sizeof small),
+                  0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* connection = m_server.nextPendingConnection();
+            connection->setReadBufferSize(BUFFER);
+            connections.append(connection);
+            if (m_takingAll)
+                takeAll(connection);
+        });
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    /// Whether the first connection is full: what is sent on it after has not left the device.
+    bool isHoldingBack() const
+    {
+        return !connections.isEmpty() && connections[0]->bytesAvailable() >= BUFFER;
+    }
+    void takeEverything()
+    {
+        m_takingAll = true;
+        for (QTcpSocket* connection : std::as_const(connections))
+            takeAll(connection);
+    }
+
+    QList<QPointer<QTcpSocket>> connections;
+
+private:
+    static constexpr int BUFFER = 64 * 1024;
+
+    static void takeAll(QTcpSocket* connection)
+    {
+        connection->setReadBufferSize(0);
+        QObject::connect(connection, &QTcpSocket::readyRead, connection,
+                         [connection] { connection->readAll(); });
+        connection->readAll();
+    }
+
+    QTcpServer m_server;
+    bool m_takingAll = false;
+};
+
+const QByteArray LARGE_BODY(24 * 1024 * 1024, 'x');
+
 TEST(Http, RunsWhatWaitsOnSendingOnceTheRequestsBeforeHaveLeftOrEnded)
 {
-    // A server that takes only a little until told to, so that a large body cannot leave the device: the
-    // system's buffers of the connection are kept small, which its sockets take from the listening one.
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    const int small = 64 * 1024;
-    ASSERT_EQ(setsockopt(int(server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
-    QPointer<QTcpSocket> accepted;
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        accepted = server.nextPendingConnection();
-        accepted->setReadBufferSize(64 * 1024);
-    });
+    SlowServer server;
     const QString closedPort = [] {
         QTcpServer closing;
         closing.listen(QHostAddress::LocalHost);
@@ -220,22 +262,17 @@ TEST(Http, RunsWhatWaitsOnSendingOnceTheRequestsBeforeHaveLeftOrEnded)
     std::optional<net::Response> refused;
     http.send({.url = "http://127.0.0.1:" + closedPort + "/", .method = "POST", .body = "a"}, &owner,
               [&](const net::Response& arrived) { refused = arrived; });
-    http.send({.url = QString("http://127.0.0.1:%1/").arg(server.serverPort()),
-               .method = "POST",
-               .body = QByteArray(24 * 1024 * 1024, 'x')},
-              &owner, [](const net::Response&) {});
+    http.send({.url = server.url(), .method = "POST", .body = LARGE_BODY}, &owner,
+              [](const net::Response&) {});
     http.afterSending(&owner, [&] { ran << "after both"; });
     auto* gone = new QObject;
     http.afterSending(gone, [&] { ran << "for an owner that is gone"; });
     delete gone;
 
-    ASSERT_TRUE(
-        support::waitUntil([&] { return refused && accepted && accepted->bytesAvailable() >= 64 * 1024; }));
+    ASSERT_TRUE(support::waitUntil([&] { return refused && server.isHoldingBack(); }));
     EXPECT_EQ(ran, QStringList{"on nothing"}) << "the large body is still on its way";
 
-    accepted->setReadBufferSize(0);
-    QObject::connect(accepted, &QTcpSocket::readyRead, accepted, [&] { accepted->readAll(); });
-    accepted->readAll();
+    server.takeEverything();
     ASSERT_TRUE(support::waitUntil([&] { return ran.size() == 2; }));
     EXPECT_EQ(ran, QStringList({"on nothing", "after both"}));
 }
