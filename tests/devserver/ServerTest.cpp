@@ -135,6 +135,44 @@ TEST_F(DevServer, GivesTheCopyInBothLanguagesWithADistinctCodeForEachError)
     EXPECT_EQ(coded["EN"], coded["ZH"]);
 }
 
+// The copy is kept between calls, so an edit must still show at the next start.
+TEST_F(DevServer, GivesTheCopyAsItsFilesAreNow)
+{
+    const QTemporaryDir site;
+    writeFile(site.filePath("accounts.xml"), R"(<account anonymous="true"/>)");
+    const auto writeCopy = [&](const QString& name, const QString& text) {
+        writeFile(site.filePath("copy/" + name),
+                  QString(R"(<copy><language code="EN"><group name="g">)"
+                          R"(<lit name="%1">%2</lit></group></language></copy>)")
+                      .arg(name, text)
+                      .toUtf8());
+    };
+    writeCopy("a.xml", "first");
+    startServer(TestServer::quickOptions(site.path()));
+    const auto texts = [&] {
+        QStringList found;
+        for (const xml::Node& text :
+             xml::parse(call("getCopy", {"EN", "52", 128, 2}).toString()).descendants("lit"))
+            found << text.attribute("name") + '=' + text.text();
+        return found;
+    };
+    EXPECT_EQ(texts(), QStringList{"a.xml=first"});
+
+    // Of the same size, and at another time.
+    writeCopy("a.xml", "again");
+    QFile edited(site.filePath("copy/a.xml"));
+    ASSERT_TRUE(edited.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        edited.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    edited.close();
+    EXPECT_EQ(texts(), QStringList{"a.xml=again"});
+
+    writeCopy("b.xml", "added");
+    EXPECT_EQ(texts(), QStringList({"a.xml=again", "b.xml=added"}));
+    QFile::remove(site.filePath("copy/a.xml"));
+    EXPECT_EQ(texts(), QStringList{"b.xml=added"});
+}
+
 TEST_F(DevServer, ChecksPasswordsAndTheSignInWhateverTheCallerClaims)
 {
     EXPECT_EQ(fault("startSession").code, "AMFPHP_AUTHENTICATE_ERROR");

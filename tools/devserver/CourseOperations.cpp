@@ -55,7 +55,7 @@ std::optional<QString> countryNamed(const xml::Node& copy, const QString& shown)
 
 Value getCopy(Backend& backend, const Call&)
 {
-    return backend.site.copy().toXmlString().replace("{siteRoot}", backend.root);
+    return QString(backend.site.copyText()).replace("{siteRoot}", backend.root);
 }
 
 Value xhtmlLoad(Backend& backend, const Call& call)

@@ -67,11 +67,32 @@ xml::Node Site::accounts() const
 
 xml::Node Site::copy() const
 {
+    refreshCopy();
+    return m_copy->document;
+}
+
+const QString& Site::copyText() const
+{
+    refreshCopy();
+    return m_copy->text;
+}
+
+void Site::refreshCopy() const
+{
+    const QFileInfoList files =
+        QDir(m_folder.filePath("copy")).entryInfoList({"*.xml"}, QDir::Files, QDir::Name);
+    QStringList stamp;
+    for (const QFileInfo& file : files) {
+        stamp << file.fileName() << QString::number(file.size())
+              << QString::number(file.lastModified().toMSecsSinceEpoch());
+    }
+    if (m_copy && m_copy->stamp == stamp)
+        return;
+
     const xml::Node merged = xml::Node::element("copy");
     QHash<QString, xml::Node> languages;
-    for (const QString& name :
-         QDir(m_folder.filePath("copy")).entryList({"*.xml"}, QDir::Files, QDir::Name)) {
-        for (const xml::Node& language : parseOwnFile("copy/" + name).elements("language")) {
+    for (const QFileInfo& file : files) {
+        for (const xml::Node& language : parseOwnFile("copy/" + file.fileName()).elements("language")) {
             xml::Node& target = languages[language.attribute("code")];
             if (!target)
                 target = merged.append(language.shallowClone());
@@ -79,7 +100,7 @@ xml::Node Site::copy() const
                 target.append(group);
         }
     }
-    return merged;
+    m_copy = Copy{std::move(stamp), merged, merged.toXmlString()};
 }
 
 Reply Site::serveFile(const Request& request) const
