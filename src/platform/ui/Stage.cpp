@@ -11,6 +11,7 @@
 #include "platform/ui/SkinnableComponent.h"
 #include "platform/ui/Tweens.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -30,7 +31,8 @@ constexpr quint64 SWIPE_DURATION_MS = 400;
 } // namespace
 
 // The graphics driver starts on a thread of its own, and the window, whose construction asks the driver
-// whether it may render on a thread of its own, waits for its answer: what needs no window is done meanwhile.
+// whether it may render on a thread of its own, waits for its answer: what needs no window is done meanwhile,
+// the accessibility bridge among it.
 // The context that the windows share is made while the window is, and waited for before its first frame. The
 // loader thread compiles the style sheet and imports its modules, and a thread of its own reads the fonts.
 Stage::Stage(device::Device& device, const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews)
@@ -46,6 +48,11 @@ Stage::Prepared Stage::prepare(const QUrl& styleSheet, const QList<const QMetaOb
     const std::unique_ptr<QQmlComponent> compiling(
         new QQmlComponent(engine.get(), styleSheet, QQmlComponent::Asynchronous));
     const std::future<void> fonts = readEmbeddedFonts();
+#if QT_CONFIG(accessibility)
+    // Qt starts the platform's accessibility bridge, which looks for the session's message bus, when the
+    // first item of a window changes: that needs no window, so it is done here.
+    QAccessible::isActive();
+#endif
 
     // Waits for what the loader thread has begun.
     QQmlComponent sheet(engine.get(), styleSheet);
