@@ -1,10 +1,17 @@
 #include "platform/ui/Fonts.h"
 
+#include "platform/device/LocalStore.h"
+
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QMetaProperty>
+#include <QQuickItem>
 #include <QResource>
 
 #include <mutex>
+#include <utility>
 
 namespace ui {
 
@@ -30,6 +37,12 @@ constexpr EmbeddedFont EMBEDDED_FONTS[] = {
     {"wqy-microhei.ttc", "WenQuanYi Micro Hei", "Regular"},
     {"MaterialIcons-Regular.ttf", nullptr, nullptr},
 };
+
+constexpr char STORE_OBJECT[] = "startup";
+constexpr char STORE_KEY[] = "fonts";
+/// A start's first screens use a dozen or two; the limit only keeps a screen full of odd sizes from making
+/// every later start ready hundreds.
+constexpr qsizetype MOST_FONTS = 48;
 
 /// What may run on any thread: the font database is locked by each of its calls.
 void registerFaces()
@@ -73,6 +86,57 @@ void loadEmbeddedFonts()
         standard.setPixelSize(16);
         QGuiApplication::setFont(standard);
     });
+}
+
+StartFonts::StartFonts(device::LocalStore& store)
+    : m_store(store), m_kept(store.value(STORE_OBJECT, STORE_KEY).toArray())
+{
+    for (const QJsonValue& entry : m_kept) {
+        QFont font;
+        if (entry.isString() && font.fromString(entry.toString()) && m_remembered.size() < MOST_FONTS)
+            m_remembered << font;
+    }
+}
+
+void StartFonts::ready(const QList<QFont>& fonts)
+{
+    // Measuring a font loads it for this thread, as a text's first layout or drawing would.
+    for (const QFont& font : fonts)
+        QFontMetricsF(font).height();
+}
+
+void StartFonts::note(const QQuickItem& tree)
+{
+    // By class, where an item's font is, if it has one: a screen has hundreds of items of a few classes.
+    QHash<const QMetaObject*, int> fontProperty;
+    QList<const QObject*> items{&tree};
+    for (const QQuickItem* item : tree.findChildren<QQuickItem*>())
+        items << item;
+    for (const QObject* item : items) {
+        const QMetaObject* type = item->metaObject();
+        auto known = fontProperty.constFind(type);
+        if (known == fontProperty.cend()) {
+            const int index = type->indexOfProperty("font");
+            known = fontProperty.insert(
+                type,
+                index >= 0 && type->property(index).metaType() == QMetaType::fromType<QFont>() ? index : -1);
+        }
+        if (*known < 0 || m_noted.size() >= MOST_FONTS)
+            continue;
+        if (const QFont font = type->property(*known).read(item).value<QFont>(); !m_noted.contains(font))
+            m_noted << font;
+    }
+}
+
+void StartFonts::keep()
+{
+    if (std::exchange(m_notedWhenKept, m_noted.size()) == m_noted.size())
+        return;
+    QJsonArray entries;
+    for (const QFont& font : m_noted)
+        entries << font.toString();
+    if (entries != m_kept)
+        m_store.setValue(STORE_OBJECT, STORE_KEY, m_kept = entries);
 }
 
 } // namespace ui

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRunnable>
 #include <QStyleHints>
 
 #ifdef __GLIBC__
@@ -34,13 +35,16 @@ constexpr quint64 SWIPE_DURATION_MS = 400;
 // whether it may render on a thread of its own, waits for its answer: what needs no window is done meanwhile,
 // the accessibility bridge among it.
 // The context that the windows share is made while the window is, and waited for before its first frame. The
-// loader thread compiles the style sheet and imports its modules, and a thread of its own reads the fonts.
+// loader thread compiles the style sheet and imports its modules, and a thread of its own reads the fonts;
+// the fonts that the last start's first screens used are then loaded, here and, after the window's first
+// frame, on the thread that draws.
 Stage::Stage(device::Device& device, const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews)
-    : Stage(device, prepare(styleSheet, firstViews))
+    : Stage(device, prepare(device, styleSheet, firstViews))
 {
 }
 
-Stage::Prepared Stage::prepare(const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews)
+Stage::Prepared Stage::prepare(device::Device& device, const QUrl& styleSheet,
+                               const QList<const QMetaObject*>& firstViews)
 {
     auto engine = std::make_unique<QQmlEngine>();
     engine->addImportPath("qrc:/qt/qml");
@@ -67,20 +71,23 @@ Stage::Prepared Stage::prepare(const QUrl& styleSheet, const QList<const QMetaOb
     }
     // Waits for the fonts' thread.
     loadEmbeddedFonts();
+    auto startFonts = device.localStore ? std::make_unique<StartFonts>(*device.localStore) : nullptr;
+    if (startFonts)
+        StartFonts::ready(startFonts->remembered());
     awaitGraphicsDriver();
-    return {std::move(engine), std::move(created), std::move(skins)};
+    return {std::move(engine), std::move(created), std::move(skins), std::move(startFonts)};
 }
 
 Stage::Stage(device::Device& device, Prepared prepared)
     : m_device(device), m_engine(std::move(prepared.engine)), m_styleSheet(std::move(prepared.styleSheet)),
       m_tweens(std::make_unique<Tweens>()), m_skins(std::move(prepared.skins)),
-      m_root(new QQuickItem(contentItem()))
+      m_startFonts(std::move(prepared.startFonts)), m_root(new QQuickItem(contentItem()))
 {
     m_engine->setIncubationController(incubationController());
     m_root->setTransformOrigin(QQuickItem::TopLeft);
     m_popUps = std::make_unique<PopUpManager>(*this);
 
-    connect(this, &Stage::viewAdded, this, &Stage::releaseFreedMemoryWhenSettled);
+    connect(this, &Stage::viewAdded, this, &Stage::settleAfterArrival);
     connect(contentItem(), &QQuickItem::widthChanged, this, &Stage::layOut);
     connect(contentItem(), &QQuickItem::heightChanged, this, &Stage::layOut);
     connect(this, &QWindow::screenChanged, this, &Stage::layOut);
@@ -109,19 +116,35 @@ void Stage::present()
     // An item that cannot be seen is left out of the frame, and with it the shaders that it needs.
     contentItem()->setOpacity(0);
     connect(
-        this, &QQuickWindow::frameSwapped, this, [this] { contentItem()->setOpacity(1); },
+        this, &QQuickWindow::frameSwapped, this,
+        [this] {
+            contentItem()->setOpacity(1);
+            // The thread that draws has nothing to do until the content's frame is asked for.
+            if (m_startFonts && !m_startFonts->remembered().isEmpty()) {
+                scheduleRenderJob(
+                    QRunnable::create([fonts = m_startFonts->remembered()] { StartFonts::ready(fonts); }),
+                    QQuickWindow::NoStage);
+            }
+        },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     show();
 }
 
-void Stage::releaseFreedMemoryWhenSettled()
+void Stage::settleAfterArrival()
 {
+    // At each arrival, as a run may end at any moment; once the screens settle, the start is over.
+    if (m_startFonts)
+        m_startFonts->keep();
     // A screen's arrival frees much of what was made on the way: the documents parsed, the skins compiled,
     // the screen before. The heap keeps those pages for itself until it is asked to give them back.
     constexpr device::Milliseconds SETTLING_TIME{1000};
     m_device.scheduler->after(SETTLING_TIME, this, [this, arrival = ++m_arrivals] {
         if (arrival != m_arrivals)
             return;
+        if (m_startFonts) {
+            m_startFonts->keep();
+            m_startFonts.reset();
+        }
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif
@@ -239,6 +262,8 @@ QQuickItem* Stage::createSkin(SkinnableComponent& host, const QString& media)
         // At the host's size before its bindings first run, so that it is not laid out at none and again.
         skin->setSize(host.size());
         component.completeCreate();
+        if (m_startFonts)
+            m_startFonts->note(*skin);
     }
     if (!skin || component.isError()) {
         delete skin;

@@ -20,6 +20,7 @@ class CopySource;
 class PopUpManager;
 class SkinnableComponent;
 class SkinStyleSheet;
+class StartFonts;
 class Tweens;
 
 /// The application's window, and what all components in it share. Stage coordinates are authored pixels,
@@ -113,8 +114,10 @@ private:
         std::unique_ptr<QQmlEngine> engine;
         std::unique_ptr<SkinStyleSheet> styleSheet;
         QHash<QUrl, QQmlComponent*> skins;
+        std::unique_ptr<StartFonts> startFonts;
     };
-    static Prepared prepare(const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews);
+    static Prepared prepare(device::Device& device, const QUrl& styleSheet,
+                            const QList<const QMetaObject*>& firstViews);
     Stage(device::Device& device, Prepared prepared);
 
     struct Press {
@@ -126,8 +129,9 @@ private:
     void runPropertyPasses();
     QQuickItem* createSkin(SkinnableComponent& host, const QString& media);
     void layOut();
-    /// Once no view has arrived for a while, gives the heap's freed pages back to the system.
-    void releaseFreedMemoryWhenSettled();
+    /// Keeps the start's fonts so far, and once no view has arrived for a while, gives the heap's freed pages
+    /// back to the system and ends the start.
+    void settleAfterArrival();
     bool deliverPointerEvent(QPointerEvent* event);
     void notePointer(const QPointerEvent& event);
     bool deliverKeyEvent(QKeyEvent* event);
@@ -142,6 +146,8 @@ private:
     std::unique_ptr<PopUpManager> m_popUps;
     base::SharedState m_sharedState;
     QHash<QUrl, QQmlComponent*> m_skins;
+    /// Notes the fonts of the skins made until the first screen has settled.
+    std::unique_ptr<StartFonts> m_startFonts;
     QQuickItem* m_root;
     QPointer<QQuickItem> m_content;
     std::function<qreal(int)> m_scaleRule;
