@@ -32,12 +32,10 @@ constexpr quint64 SWIPE_DURATION_MS = 400;
 } // namespace
 
 // The graphics driver starts on a thread of its own, and the window, whose construction asks the driver
-// whether it may render on a thread of its own, waits for its answer: what needs no window is done meanwhile,
-// the accessibility bridge among it.
-// The context that the windows share is made while the window is, and waited for before its first frame. The
-// loader thread compiles the style sheet and imports its modules, and a thread of its own reads the fonts;
-// the fonts that the last start's first screens used are then loaded, here and, after the window's first
-// frame, on the thread that draws.
+// whether it may render on a thread of its own, waits for its answer: what needs no window is done meanwhile.
+// The loader thread compiles the style sheet and imports its modules, a thread of its own reads the fonts,
+// and this one starts the accessibility bridge and loads the fonts that the last start's first screens used.
+// The context that the windows share is made while the window is, and waited for before its first frame.
 Stage::Stage(device::Device& device, const QUrl& styleSheet, const QList<const QMetaObject*>& firstViews)
     : Stage(device, prepare(device, styleSheet, firstViews))
 {
